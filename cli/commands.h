@@ -1,0 +1,15 @@
+// The subcommands of the dravelin program. Each Register* adds its subcommands to the app; the
+// handler sets the exit code through the returned status.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+namespace dravelin::cli {
+
+// Exit codes of the program.
+enum ExitCode : int { kOk = 0, kCheckErrors = 1, kUsage = 2, kIoError = 3 };
+
+// Where a subcommand's handler leaves its exit code.
+int& ExitStatus();
+
+}  // namespace dravelin::cli

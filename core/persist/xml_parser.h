@@ -1,0 +1,94 @@
+// Reader of the small XML dialect every file of the system uses: elements, text and CDATA only
+// (no attributes, declarations, comments, processing instructions or namespaces).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/platform/datetime.h"
+#include "core/platform/font.h"
+
+namespace dravelin {
+
+// Every parse error. what() is exactly one of the dialect's messages ("Předčasně ukončené",
+// "Chybí >", "Tento element není CDATA", "Spatna koncovka, je %s, ma byt %s"); where() tells
+// the 1-based line and column of the fault.
+class EXmlParserError : public std::runtime_error {
+ public:
+  EXmlParserError(const std::string& message, int line, int column);
+  int line() const { return line_; }
+  int column() const { return column_; }
+  // "line L, column C", for messages that name the place.
+  std::string where() const;
+
+ private:
+  int line_;
+  int column_;
+};
+
+enum class XmlNodeKind : uint8_t { Document = 0, Element = 2, Text = 3, CData = 4 };
+
+class XmlDocumentStorage;
+
+// One node of a parsed tree. Nodes live as long as the parser that made them.
+class TXmlElement {
+ public:
+  XmlNodeKind kind() const;
+  // Element name; empty for the other kinds.
+  std::string_view name() const;
+  // Decoded text of a text node, or the content of a CDATA section as written.
+  std::string_view text() const;
+
+  int ChildCount() const;
+  // Child i (0-based); i must be below ChildCount().
+  const TXmlElement& Child(int i) const;
+  // The first child element named exactly name (case-sensitive), or nullptr.
+  const TXmlElement* FindChild(std::string_view name) const;
+
+  // The value of an element: its first text or CDATA child joined with the text and CDATA
+  // children that directly follow it; empty when it has none.
+  std::string TextValue() const;
+  // TextValue as a decimal 32-bit integer; 0 when there is no text child.
+  // Throws EConvertError when the text is not an integer.
+  int32_t IntValue() const;
+  // false when there is no text child, otherwise IntValue() != 0 (throws as IntValue does).
+  bool BoolValue() const;
+
+ private:
+  friend class XmlDocumentStorage;
+  friend class TXmlParser;
+  TXmlElement() = default;
+  const XmlDocumentStorage* doc_ = nullptr;
+  uint32_t index_ = 0;
+};
+
+// Parses a whole document into a tree under Root(). The tree lives until the parser is destroyed
+// or parses again.
+class TXmlParser {
+ public:
+  TXmlParser();
+  ~TXmlParser();
+  TXmlParser(const TXmlParser&) = delete;
+  TXmlParser& operator=(const TXmlParser&) = delete;
+
+  // Tokenizes and builds the tree of text (UTF-8). Throws EXmlParserError; nesting of any depth
+  // is handled without recursion.
+  void Parse(std::string_view text);
+  // The document node (kind Document) of the last successful Parse.
+  const TXmlElement& Root() const;
+
+ private:
+  std::unique_ptr<XmlDocumentStorage> doc_;
+};
+
+// For each child element: "X" sets x, "Y" sets y; a coordinate without its child stays as it was.
+void ReadXmlPoint(const TXmlElement& element, TPoint& point);
+// Clears the styles, then reads NAME, SIZE, CHARSET, BOLD, ITALIC, UNDERLINE, STRIKEOUT.
+void ReadXmlFont(const TXmlElement& element, TFont& font);
+// DATE ("M/d/yyyy") plus TIME ("h:nn:ss"); the zero date-time when either does not convert.
+TDateTime ReadXmlDateTime(const TXmlElement& element);
+
+}  // namespace dravelin
