@@ -14,3 +14,13 @@ class EConvertError : public std::runtime_error {
 };
 
 }  // namespace dravelin
+
+namespace dravelin {
+
+// An operation a class does not implement was called on it: a programming error.
+class EAbstractError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+}  // namespace dravelin

@@ -1,0 +1,30 @@
+// A dictionary item (domain).
+#pragma once
+
+#include "core/model/typed_list.h"
+
+namespace dravelin {
+
+class TDict_item : public TBase {
+ public:
+  int32_t IDTYPE = 0;  // the data type
+  int32_t LENGTH = 0;
+  int32_t DECIMAL = 0;
+
+  const char* ClassName() const override { return "TDict_item"; }
+  void Assign(const TBase& source) override;
+  void WriteBeginTag(TStreamWriter& stream) const override;
+  std::string XmlTag() const override { return "DICT"; }
+};
+
+class TList_dict : public TTypedList<TDict_item> {
+ public:
+  using TTypedList::TTypedList;
+  const char* ClassName() const override { return "TList_dict"; }
+  std::string ListTag() const override { return "DICTLIST"; }
+  // Appends a new item with the next ID, the name (cut to 50 characters), type, length and
+  // decimals.
+  TDict_item* AddDictItem(std::string_view name, int32_t idtype, int32_t length, int32_t decimal);
+};
+
+}  // namespace dravelin

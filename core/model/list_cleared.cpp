@@ -1,0 +1,165 @@
+#include "core/model/list_cleared.h"
+
+#include <stdexcept>
+
+#include "core/persist/stream.h"
+#include "core/persist/xml_parser.h"
+#include "core/platform/dialogs.h"
+#include "core/platform/errors.h"
+
+namespace dravelin {
+
+TListCleared::~TListCleared() { Clear(); }
+
+std::unique_ptr<TBase> TListCleared::CreateItemWithId() {
+  std::unique_ptr<TBase> item = CreateItem();
+  item->ID = NextId();
+  return item;
+}
+
+TBase* TListCleared::AddNew() { return Append(CreateItemWithId()); }
+
+TBase* TListCleared::Append(std::unique_ptr<TBase> item) {
+  TBase* raw = item.release();
+  raw->owner_list_ = this;
+  items_.push_back(raw);
+  if (!index_dirty_) index_.emplace(raw->ID, static_cast<int>(items_.size()) - 1);
+  return raw;
+}
+
+void TListCleared::RecalcNextId() {
+  int32_t largest = 0;
+  for (const TBase* b : items_)
+    if (b->ID > largest) largest = b->ID;
+  next_id_ = largest;
+}
+
+void TListCleared::RebuildIndex() const {
+  index_.clear();
+  for (size_t i = 0; i < items_.size(); ++i) index_.emplace(items_[i]->ID, static_cast<int>(i));
+  index_dirty_ = false;
+}
+
+void TListCleared::IdChanged(TBase& item, int32_t old_id) {
+  if (index_dirty_) return;
+  // the usual case — an item read right after it was appended — is kept up to date in place
+  const int last = static_cast<int>(items_.size()) - 1;
+  if (last >= 0 && items_[static_cast<size_t>(last)] == &item) {
+    if (auto it = index_.find(old_id); it != index_.end() && it->second == last) index_.erase(it);
+    index_.emplace(item.ID, last);
+    return;
+  }
+  index_dirty_ = true;
+}
+
+int TListCleared::IndexOfId(int32_t id) const {
+  if (index_dirty_) RebuildIndex();
+  auto it = index_.find(id);
+  return it == index_.end() ? -1 : it->second;
+}
+
+TBase* TListCleared::FindById(int32_t id) const {
+  const int i = IndexOfId(id);
+  return i < 0 ? nullptr : items_[static_cast<size_t>(i)];
+}
+
+TBase* TListCleared::FindByName(std::string_view name) const {
+  for (TBase* b : items_)
+    if (b->NAME == name) return b;
+  return nullptr;
+}
+
+void TListCleared::DeleteAt(int position) {
+  TBase* item = Get(position);
+  if (!item) throw std::out_of_range("List index out of bounds (-1)");
+  items_.erase(items_.begin() + position);
+  index_dirty_ = true;
+  item->owner_list_ = nullptr;
+  delete item;
+}
+
+void TListCleared::DeleteById(int32_t id) {
+  const int i = IndexOfId(id);
+  if (i >= 0) DeleteAt(i);
+}
+
+void TListCleared::Clear() {
+  for (TBase* b : items_) {
+    b->owner_list_ = nullptr;
+    delete b;
+  }
+  items_.clear();
+  index_.clear();
+  index_dirty_ = false;
+}
+
+void TListCleared::AppendCopies(const TNewList& source) {
+  for (const TBase* b : source.items()) {
+    std::unique_ptr<TBase> copy = CreateItem();
+    copy->Assign(*b);
+    Append(std::move(copy));
+  }
+}
+
+void TListCleared::ApplyChange(const TBase& copy) {
+  switch (copy.EditState) {
+    case kNew: {
+      std::unique_ptr<TBase> item = CreateItem();
+      item->Assign(copy);
+      Append(std::move(item));
+      break;
+    }
+    case kDeleted:
+      DeleteById(copy.ID);
+      break;
+    case kModified:
+      if (TBase* item = FindById(copy.ID)) item->Assign(copy);
+      break;
+    default:
+      break;
+  }
+}
+
+void TListCleared::BeginStreamItem() {
+  if (stream_item_)
+    ShowError(FormatMsg("Chyba, SSTwrk je jiz naplnen %s", {ClassName()}));
+  stream_item_ = CreateItem();
+}
+
+void TListCleared::ReadStreamTag(TStreamReader& stream, uint16_t tag) {
+  if (tag == 501) {
+    CommitStreamItem();
+    return;
+  }
+  if (!stream_item_) BeginStreamItem();  // a field before any record start opens one
+  stream_item_->ReadTaggedField(stream, tag);
+}
+
+void TListCleared::CommitStreamItem() {
+  if (stream_item_) Append(std::move(stream_item_));
+}
+
+void TListCleared::WriteStream(TStreamWriter& stream) const {
+  for (const TBase* b : items_) b->WriteTagged(stream);
+}
+
+void TListCleared::ReadXmlList(const TXmlElement& element) {
+  const std::string item_tag = CreateItem()->XmlTag();
+  for (int i = 0; i < element.ChildCount(); ++i) {
+    const TXmlElement& child = element.Child(i);
+    if (child.kind() == XmlNodeKind::Element && child.name() == item_tag) AddNew()->ReadXml(child);
+  }
+}
+
+void TListCleared::WriteXmlList(TextLines& lines) const {
+  const std::string tag = ListTag();
+  lines.push_back("<" + tag + ">");
+  for (const TBase* b : items_) b->WriteXml(lines);
+  lines.push_back("</" + tag + ">");
+}
+
+std::string TListCleared::ListTag() const {
+  throw EAbstractError(std::string("Abstract error: ") + ClassName() + " has no XML list element");
+}
+
+}  // namespace dravelin
