@@ -8,17 +8,8 @@ namespace dravelin {
 
 namespace {
 
-std::string IntText(int32_t n) {
-  char digits[16];
-  const auto result = std::to_chars(digits, digits + sizeof digits, n);
-  return std::string(digits, result.ptr);
-}
-
-}  // namespace
-
-std::string XmlRaw(std::string_view tag, std::string_view value) {
-  std::string out;
-  out.reserve(2 * tag.size() + value.size() + 5);
+// Appends "<tag>value</tag>"; the writers build nested elements in one text this way.
+void AppendRaw(std::string& out, std::string_view tag, std::string_view value) {
   out += '<';
   out += tag;
   out += '>';
@@ -26,6 +17,24 @@ std::string XmlRaw(std::string_view tag, std::string_view value) {
   out += "</";
   out += tag;
   out += '>';
+}
+
+void AppendInt(std::string& out, std::string_view tag, int32_t n) {
+  char digits[16];
+  const auto result = std::to_chars(digits, digits + sizeof digits, n);
+  AppendRaw(out, tag, std::string_view(digits, static_cast<size_t>(result.ptr - digits)));
+}
+
+void AppendBool(std::string& out, std::string_view tag, bool b) {
+  AppendRaw(out, tag, b ? "1" : "0");
+}
+
+}  // namespace
+
+std::string XmlRaw(std::string_view tag, std::string_view value) {
+  std::string out;
+  out.reserve(2 * tag.size() + value.size() + 5);
+  AppendRaw(out, tag, value);
   return out;
 }
 
@@ -34,7 +43,9 @@ std::string XmlText(std::string_view tag, std::string_view text) {
 }
 
 std::string XmlInt(std::string_view tag, int32_t n) {
-  return XmlRaw(tag, IntText(n));
+  std::string out;
+  AppendInt(out, tag, n);
+  return out;
 }
 
 std::string XmlBool(std::string_view tag, bool b) {
@@ -68,20 +79,30 @@ std::string XmlCDataLines(const TextLines& lines) {
 }
 
 std::string XmlPoint(std::string_view tag, const TPoint& point) {
-  return XmlRaw(tag, XmlInt("X", point.x) + XmlInt("Y", point.y));
+  std::string value;
+  AppendInt(value, "X", point.x);
+  AppendInt(value, "Y", point.y);
+  return XmlRaw(tag, value);
 }
 
 std::string XmlFont(const TFont& font) {
   // The name is escaped: the reader decodes every text, and an "&" or "<" in a name must not
   // break the file.
-  return XmlRaw("FONT", XmlText("NAME", font.name) + XmlInt("SIZE", font.size) +
-                            XmlInt("CHARSET", font.charset) + XmlBool("BOLD", font.bold) +
-                            XmlBool("ITALIC", font.italic) + XmlBool("UNDERLINE", font.underline) +
-                            XmlBool("STRIKEOUT", font.strikeout));
+  std::string value = XmlText("NAME", font.name);
+  AppendInt(value, "SIZE", font.size);
+  AppendInt(value, "CHARSET", font.charset);
+  AppendBool(value, "BOLD", font.bold);
+  AppendBool(value, "ITALIC", font.italic);
+  AppendBool(value, "UNDERLINE", font.underline);
+  AppendBool(value, "STRIKEOUT", font.strikeout);
+  return XmlRaw("FONT", value);
 }
 
 std::string XmlDateTime(std::string_view tag, TDateTime value) {
-  return XmlRaw(tag, XmlRaw("DATE", FormatXmlDate(value)) + XmlRaw("TIME", FormatXmlTime(value)));
+  std::string parts;
+  AppendRaw(parts, "DATE", FormatXmlDate(value));
+  AppendRaw(parts, "TIME", FormatXmlTime(value));
+  return XmlRaw(tag, parts);
 }
 
 }  // namespace dravelin
