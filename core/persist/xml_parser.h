@@ -15,7 +15,9 @@ namespace dravelin {
 
 // Every parse error. what() is exactly one of the dialect's messages ("Předčasně ukončené",
 // "Chybí >", "Tento element není CDATA", "Spatna koncovka, je %s, ma byt %s"); where() tells
-// the 1-based line and column of the fault.
+// the 1-based line and column (in characters) of the fault: the character that broke a tag, the
+// "<" of a wrong end tag or of a "<!" that is no CDATA, the start of a tag, CDATA section or text
+// that the end of input cut off.
 class EXmlParserError : public std::runtime_error {
  public:
   EXmlParserError(const std::string& message, int line, int column);
@@ -61,9 +63,31 @@ class TXmlElement {
   friend class XmlDocumentStorage;
   friend class TXmlParser;
   TXmlElement() = default;
-  const XmlDocumentStorage* doc_ = nullptr;
-  uint32_t index_ = 0;
+  // The name of an element or the text of a text or CDATA node, inside the document's buffer.
+  const char* text_ = nullptr;
+  // The children sit side by side in the document's node arena, so Child(i) is one index.
+  const TXmlElement* children_ = nullptr;
+  uint32_t size_ = 0;
+  uint32_t count_ = 0;
+  XmlNodeKind kind_ = XmlNodeKind::Document;
 };
+
+inline XmlNodeKind TXmlElement::kind() const {
+  return kind_;
+}
+inline std::string_view TXmlElement::name() const {
+  return kind_ == XmlNodeKind::Element ? std::string_view(text_, size_) : std::string_view();
+}
+inline std::string_view TXmlElement::text() const {
+  return kind_ == XmlNodeKind::Text || kind_ == XmlNodeKind::CData ? std::string_view(text_, size_)
+                                                                   : std::string_view();
+}
+inline int TXmlElement::ChildCount() const {
+  return static_cast<int>(count_);
+}
+inline const TXmlElement& TXmlElement::Child(int i) const {
+  return children_[i];
+}
 
 // Parses a whole document into a tree under Root(). The tree lives until the parser is destroyed
 // or parses again.
@@ -75,9 +99,11 @@ class TXmlParser {
   TXmlParser& operator=(const TXmlParser&) = delete;
 
   // Tokenizes and builds the tree of text (UTF-8). Throws EXmlParserError; nesting of any depth
-  // is handled without recursion.
+  // is handled without recursion. The previous tree is gone even when this parse fails. A text of
+  // 4 GiB or more throws std::length_error.
   void Parse(std::string_view text);
-  // The document node (kind Document) of the last successful Parse.
+  // The document node (kind Document) of the last successful Parse; an empty document before the
+  // first Parse and after a failed one.
   const TXmlElement& Root() const;
 
  private:

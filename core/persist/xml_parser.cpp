@@ -1,0 +1,265 @@
+// The parser of the XML dialect. It reads the text once: each token is examined for the tree when
+// the next one has been read, which keeps the rule that the last token of a document is never
+// examined. Nodes are built in a stack of pending siblings and copied into flat blocks when their
+// parent closes, so the children of a node lie side by side and nothing recurses.
+#include "core/persist/xml_parser.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/persist/xml_decode.h"
+#include "core/platform/text.h"
+
+namespace dravelin {
+
+namespace {
+
+constexpr char kPrematureEnd[] = "Předčasně ukončené";
+constexpr char kMissingGt[] = "Chybí >";
+constexpr char kNotCData[] = "Tento element není CDATA";
+constexpr char kWrongEndTag[] = "Spatna koncovka, je %s, ma byt %s";
+
+// Only CR, LF and space separate tokens; a tab is text, and files rely on tabs becoming text.
+inline bool IsSpace(char c) {
+  return c == ' ' || c == '\n' || c == '\r';
+}
+inline bool IsLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+inline bool IsNameChar(char c) {
+  return IsLetter(c) || (c >= '0' && c <= '9');
+}
+
+// Nodes per block of the arena; a node with more children gets a block of its own size.
+constexpr size_t kBlockNodes = 16384;
+
+// The 1-based line and column (in UTF-8 characters) of a byte offset. Lines end at LF, CR LF or
+// a lone CR. Counted only when an error is raised, so the parsing loop keeps no position.
+EXmlParserError ErrorAt(std::string_view text, const std::string& message, size_t offset) {
+  long long line = 1;
+  size_t line_start = 0;
+  for (size_t i = 0; i < offset; ++i) {
+    const bool lone_cr = text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n');
+    if (text[i] == '\n' || lone_cr) {
+      ++line;
+      line_start = i + 1;
+    }
+  }
+  long long column = 1;
+  for (size_t i = line_start; i < offset; ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++column;
+  }
+  return EXmlParserError(message, static_cast<int>(std::min<long long>(line, INT_MAX)),
+                         static_cast<int>(std::min<long long>(column, INT_MAX)));
+}
+
+}  // namespace
+
+EXmlParserError::EXmlParserError(const std::string& message, int line, int column)
+    : std::runtime_error(message), line_(line), column_(column) {}
+
+std::string EXmlParserError::where() const {
+  return "line " + std::to_string(line_) + ", column " + std::to_string(column_);
+}
+
+// One parsed document: the private copy of its text (names and CDATA point into it, text nodes
+// are decoded where they lie) and the blocks that hold its nodes.
+class XmlDocumentStorage {
+ public:
+  // Reads text into this storage. Throws EXmlParserError, std::length_error from 4 GiB on.
+  void Parse(std::string_view text);
+  const TXmlElement& Root() const { return root_; }
+
+ private:
+  enum class TokenKind : uint8_t { None, StartTag, EndTag, Text, CData };
+  struct Token {
+    TokenKind kind = TokenKind::None;
+    const char* text = nullptr;  // tag name, decoded text or CDATA content
+    size_t size = 0;
+    size_t offset = 0;  // of the token's first character, for messages
+  };
+
+  void Examine(const Token& token);
+  void AddNode(XmlNodeKind kind, const char* text, size_t size);
+  void CloseInnermost();
+  const TXmlElement* Place(const TXmlElement* nodes, size_t count);
+
+  std::unique_ptr<char[]> buffer_;
+  std::vector<std::vector<TXmlElement>> blocks_;
+  TXmlElement root_;
+
+  // Building state, dropped when Parse ends. pending_ holds each open element followed by the
+  // children read so far; open_ the position of each open element in it, innermost last.
+  std::vector<TXmlElement> pending_;
+  std::vector<size_t> open_;
+  bool building_ = true;
+  // A wrong end tag ends the building, but the tokenizer reads the whole text before the tree is
+  // built, so its errors further on take precedence.
+  std::string tree_error_;
+  size_t tree_error_offset_ = 0;
+};
+
+void XmlDocumentStorage::Parse(std::string_view text) {
+  if (text.size() >= UINT32_MAX) throw std::length_error("XML document of 4 GiB or more");
+  const size_t size = text.size();
+  buffer_.reset(new char[size + 1]);
+  std::memcpy(buffer_.get(), text.data(), size);
+  // A terminating zero stops the loops over spaces and names without a bounds test; an end of
+  // input is always recognised by position, so a zero byte inside the text is ordinary text.
+  buffer_[size] = '\0';
+  char* const begin = buffer_.get();
+  char* const end = begin + size;
+  auto fail = [&](const char* message, const char* at) {
+    throw ErrorAt(text, message, static_cast<size_t>(at - begin));
+  };
+
+  Token last;
+  char* p = begin;
+  for (;;) {
+    while (IsSpace(*p)) ++p;
+    if (p == end) break;
+    // A token follows, so the previous one is not the last of the document.
+    if (last.kind != TokenKind::None) Examine(last);
+    char* const start = p;
+    const size_t offset = static_cast<size_t>(start - begin);
+    if (*p != '<') {
+      // Text up to the next "<"; leading spaces were skipped above, trailing ones belong to it.
+      char* lt = static_cast<char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
+      if (lt == nullptr) fail(kPrematureEnd, start);
+      last = {TokenKind::Text, p, XmlDecodeInPlace(p, static_cast<size_t>(lt - p)), offset};
+      p = lt;
+      continue;
+    }
+    ++p;
+    while (IsSpace(*p)) ++p;
+    if (p == end) fail(kPrematureEnd, start);
+    if (*p == '!') {
+      ++p;
+      for (char expected : std::string_view("[CDATA[")) {
+        if (p == end) fail(kPrematureEnd, start);
+        if (*p != expected) fail(kNotCData, start);
+        ++p;
+      }
+      const std::string_view rest(p, static_cast<size_t>(end - p));
+      const size_t close = rest.find("]]>");
+      if (close == std::string_view::npos) fail(kPrematureEnd, start);
+      last = {TokenKind::CData, p, close, offset};
+      p += close + 3;
+      continue;
+    }
+    TokenKind kind = TokenKind::StartTag;
+    if (*p == '/') {
+      kind = TokenKind::EndTag;
+      ++p;
+      while (IsSpace(*p)) ++p;
+      if (p == end) fail(kPrematureEnd, start);
+    }
+    const char* name = p;
+    if (!IsLetter(*p)) {
+      // No name: the tag ends before this character, which starts the next token ("<?xml" and
+      // "<>" fail later, if at all).
+      last = {kind, name, 0, offset};
+      continue;
+    }
+    do ++p;
+    while (IsNameChar(*p));
+    const size_t name_size = static_cast<size_t>(p - name);
+    while (IsSpace(*p)) ++p;
+    if (p == end) fail(kPrematureEnd, start);
+    if (*p != '>') fail(kMissingGt, p);
+    ++p;
+    last = {kind, name, name_size, offset};
+  }
+  if (!tree_error_.empty()) throw ErrorAt(text, tree_error_, tree_error_offset_);
+
+  while (!open_.empty()) CloseInnermost();
+  root_.count_ = static_cast<uint32_t>(pending_.size());
+  root_.children_ = Place(pending_.data(), pending_.size());
+  std::vector<TXmlElement>().swap(pending_);
+  std::vector<size_t>().swap(open_);
+}
+
+void XmlDocumentStorage::Examine(const Token& token) {
+  if (!building_) return;
+  switch (token.kind) {
+    case TokenKind::StartTag:
+      AddNode(XmlNodeKind::Element, token.text, token.size);
+      open_.push_back(pending_.size() - 1);
+      break;
+    case TokenKind::EndTag: {
+      const std::string_view found(token.text, token.size);
+      // At the top level the expected name is empty; an end tag without a name matches it and
+      // ends the building, the rest of the document is not read into the tree.
+      const std::string_view expected =
+          open_.empty() ? std::string_view() : pending_[open_.back()].name();
+      if (found != expected) {
+        tree_error_ = FormatMsg(kWrongEndTag, {found, expected});
+        tree_error_offset_ = token.offset;
+        building_ = false;
+      } else if (open_.empty()) {
+        building_ = false;
+      } else {
+        CloseInnermost();
+      }
+      break;
+    }
+    case TokenKind::Text:
+      AddNode(XmlNodeKind::Text, token.text, token.size);
+      break;
+    case TokenKind::CData:
+      AddNode(XmlNodeKind::CData, token.text, token.size);
+      break;
+    case TokenKind::None:
+      break;
+  }
+}
+
+void XmlDocumentStorage::AddNode(XmlNodeKind kind, const char* text, size_t size) {
+  TXmlElement node;
+  node.kind_ = kind;
+  node.text_ = text;
+  node.size_ = static_cast<uint32_t>(size);
+  pending_.push_back(node);
+}
+
+void XmlDocumentStorage::CloseInnermost() {
+  const size_t at = open_.back();
+  open_.pop_back();
+  const size_t count = pending_.size() - at - 1;
+  if (count == 0) return;
+  pending_[at].children_ = Place(pending_.data() + at + 1, count);
+  pending_[at].count_ = static_cast<uint32_t>(count);
+  pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(at + 1), pending_.end());
+}
+
+const TXmlElement* XmlDocumentStorage::Place(const TXmlElement* nodes, size_t count) {
+  if (count == 0) return nullptr;
+  // A block never grows past its reserved size, so nodes placed earlier never move.
+  if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < count) {
+    blocks_.emplace_back().reserve(std::max(kBlockNodes, count));
+  }
+  std::vector<TXmlElement>& block = blocks_.back();
+  const size_t at = block.size();
+  block.insert(block.end(), nodes, nodes + count);
+  return block.data() + at;
+}
+
+TXmlParser::TXmlParser() = default;
+TXmlParser::~TXmlParser() = default;
+
+void TXmlParser::Parse(std::string_view text) {
+  doc_.reset();
+  auto doc = std::make_unique<XmlDocumentStorage>();
+  doc->Parse(text);
+  doc_ = std::move(doc);
+}
+
+const TXmlElement& TXmlParser::Root() const {
+  static const TXmlElement empty;
+  return doc_ ? doc_->Root() : empty;
+}
+
+}  // namespace dravelin

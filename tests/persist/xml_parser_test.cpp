@@ -1,0 +1,259 @@
+// The XML parser: tokenizer errors and their places, the tree it builds (with the quirks files rely
+// on), text decoding, value readers and very deep nesting.
+#include "core/persist/xml_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/persist/xml_writer.h"
+#include "core/platform/errors.h"
+
+namespace dravelin {
+namespace {
+
+class XmlParserTest : public ::testing::Test {
+ protected:
+  const TXmlElement& Parse(std::string_view text) {
+    parser_.Parse(text);
+    return parser_.Root();
+  }
+  // The first element of the document.
+  const TXmlElement& Top(std::string_view text) { return Parse(text).Child(0); }
+
+  TXmlParser parser_;
+};
+
+struct ErrorCase {
+  const char* input;
+  const char* message;
+  int line;
+  int column;
+};
+
+TEST_F(XmlParserTest, ErrorsNameTheirMessageAndPlace) {
+  const ErrorCase cases[] = {
+      // The end of input inside a tag, CDATA section or text points at where that began.
+      {"<", "Předčasně ukončené", 1, 1},
+      {"<A>\r\n<B", "Předčasně ukončené", 2, 1},
+      {"<A>\r\n<B  \r\n", "Předčasně ukončené", 2, 1},
+      {"</", "Předčasně ukončené", 1, 1},
+      {"<A>x", "Předčasně ukončené", 1, 4},
+      {"<A></A>trailing", "Předčasně ukončené", 1, 8},
+      {"<A><![CDATA[abc]]", "Předčasně ukončené", 1, 4},
+      {"<A><![CDA", "Předčasně ukončené", 1, 4},
+      // Anything but spaces and ">" after a name, attributes and empty-element tags included.
+      {"<A x=\"1\"></A>", "Chybí >", 1, 4},
+      {"<A/>", "Chybí >", 1, 3},
+      {"<A>\n  <ATR_1></ATR_1></A>", "Chybí >", 2, 7},
+      {"<A\t></A>", "Chybí >", 1, 3},
+      {"<A><!-- note --></A>", "Tento element není CDATA", 1, 4},
+      {"<A><![cdata[x]]></A>", "Tento element není CDATA", 1, 4},
+      {"<!DOCTYPE A><A></A>", "Tento element není CDATA", 1, 1},
+      {"<A><B>x</C></A>", "Spatna koncovka, je C, ma byt B", 1, 8},
+      {"</B><A></A>", "Spatna koncovka, je B, ma byt ", 1, 1},
+      {"<R></></R>", "Spatna koncovka, je , ma byt R", 1, 4},
+      // Lines end at LF, CR LF or a lone CR; columns count characters, not bytes.
+      {"<A>\n  <B>\n  </C>\n</A>", "Spatna koncovka, je C, ma byt B", 3, 3},
+      {"<A>\r<B>\r</C>\r</A>", "Spatna koncovka, je C, ma byt B", 3, 1},
+      {"<A><B>čáp</C></A>", "Spatna koncovka, je C, ma byt B", 1, 10},
+      // The whole text is tokenized before the tree is built: a later token error wins.
+      {"<A><B></C><D", "Předčasně ukončené", 1, 11},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(c.input);
+    try {
+      parser_.Parse(c.input);
+      ADD_FAILURE() << "no error";
+    } catch (const EXmlParserError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+      EXPECT_EQ(e.line(), c.line);
+      EXPECT_EQ(e.column(), c.column);
+      EXPECT_EQ(e.where(),
+                "line " + std::to_string(c.line) + ", column " + std::to_string(c.column));
+    }
+  }
+}
+
+TEST_F(XmlParserTest, FailedParseLeavesAnEmptyDocument) {
+  EXPECT_EQ(parser_.Root().kind(), XmlNodeKind::Document);
+  EXPECT_EQ(parser_.Root().ChildCount(), 0);
+  Parse("<A>1</A>");
+  EXPECT_EQ(parser_.Root().ChildCount(), 1);
+  EXPECT_THROW(Parse("<A x>"), EXmlParserError);
+  EXPECT_EQ(parser_.Root().kind(), XmlNodeKind::Document);
+  EXPECT_EQ(parser_.Root().ChildCount(), 0);
+}
+
+TEST_F(XmlParserTest, BuildsElementsTextAndCData) {
+  const TXmlElement& a =
+      Top("<A>\r\n  <B>x &amp; y</B>\r\n  <C><![CDATA[a<b &amp;]]></C>\r\n</A>\r\n");
+  ASSERT_EQ(a.kind(), XmlNodeKind::Element);
+  EXPECT_EQ(a.name(), "A");
+  ASSERT_EQ(a.ChildCount(), 2);
+  const TXmlElement& b = a.Child(0);
+  ASSERT_EQ(b.ChildCount(), 1);
+  EXPECT_EQ(b.Child(0).kind(), XmlNodeKind::Text);
+  EXPECT_EQ(b.Child(0).text(), "x & y");
+  EXPECT_EQ(b.Child(0).name(), "");
+  const TXmlElement& c = a.Child(1);
+  ASSERT_EQ(c.ChildCount(), 1);
+  EXPECT_EQ(c.Child(0).kind(), XmlNodeKind::CData);
+  EXPECT_EQ(c.Child(0).text(), "a<b &amp;");
+  EXPECT_EQ(a.text(), "");
+}
+
+TEST_F(XmlParserTest, WhitespaceIsCrLfAndSpaceOnly) {
+  // Leading CR, LF and spaces are skipped, trailing ones belong to the text; a tab is text.
+  EXPECT_EQ(Top("<A>\r\n  x y \r\n</A>").TextValue(), "x y \r\n");
+  const TXmlElement& a = Top("<A>\t<B>1</B></A>");
+  ASSERT_EQ(a.ChildCount(), 2);
+  EXPECT_EQ(a.Child(0).kind(), XmlNodeKind::Text);
+  EXPECT_EQ(a.Child(0).text(), "\t");
+  EXPECT_EQ(a.TextValue(), "\t");
+  const TXmlElement& spaced = Top("< A \r\n>1</ A ></A>");
+  EXPECT_EQ(spaced.name(), "A");
+  EXPECT_EQ(spaced.IntValue(), 1);
+  EXPECT_EQ(Parse("").ChildCount(), 0);
+  EXPECT_EQ(Parse(" \r\n ").ChildCount(), 0);
+}
+
+TEST_F(XmlParserTest, LastTokenIsNeverExamined) {
+  // Older files end without the outermost end tag or with a wrong one; both read.
+  const TXmlElement& open = Top("<A><B>1</B>");
+  EXPECT_EQ(open.name(), "A");
+  ASSERT_EQ(open.ChildCount(), 1);
+  EXPECT_EQ(open.FindChild("B")->IntValue(), 1);
+  EXPECT_EQ(Top("<A>x</B>").TextValue(), "x");
+  // Text after the outermost element lands beside it and is never read as its value.
+  const TXmlElement& root = Parse("<A>x</A>y</Z>");
+  ASSERT_EQ(root.ChildCount(), 2);
+  EXPECT_EQ(root.Child(0).TextValue(), "x");
+  // A nameless end tag at the top level matches the nameless top and ends the tree.
+  const TXmlElement& stopped = Parse("<A>1</A></><B>2</B>");
+  ASSERT_EQ(stopped.ChildCount(), 1);
+  EXPECT_EQ(stopped.Child(0).name(), "A");
+}
+
+TEST_F(XmlParserTest, TagsWithoutNameStopBeforeTheirFirstCharacter) {
+  // "<?" makes a nameless element; the rest of the declaration is its text.
+  const TXmlElement& root = Parse("<?xml version=\"1.0\"?>\r\n<A>1</A>\r\n</A>");
+  ASSERT_EQ(root.ChildCount(), 1);
+  const TXmlElement& nameless = root.Child(0);
+  EXPECT_EQ(nameless.kind(), XmlNodeKind::Element);
+  EXPECT_EQ(nameless.name(), "");
+  EXPECT_EQ(nameless.TextValue(), "?xml version=\"1.0\"?>\r\n");
+  EXPECT_EQ(nameless.FindChild("A")->IntValue(), 1);
+}
+
+TEST_F(XmlParserTest, ZeroByteIsText) {
+  const std::string text("<A>a\0b</A>", 10);
+  EXPECT_EQ(Top(text).TextValue(), std::string("a\0b", 3));
+}
+
+TEST_F(XmlParserTest, FindChildIsExactAndFirst) {
+  const TXmlElement& a = Top("<A>t<b>0</b><B>1</B><B>2</B></A>");
+  ASSERT_NE(a.FindChild("B"), nullptr);
+  EXPECT_EQ(a.FindChild("B")->IntValue(), 1);
+  EXPECT_EQ(a.FindChild("b")->IntValue(), 0);
+  EXPECT_EQ(a.FindChild("C"), nullptr);
+  EXPECT_EQ(a.FindChild(""), nullptr);
+}
+
+TEST_F(XmlParserTest, TextValueJoinsAdjacentTextAndCData) {
+  const TXmlElement& a = Top("<A><B>1</B>x<![CDATA[y]]><![CDATA[]]>z<C>2</C>w</A>");
+  EXPECT_EQ(a.TextValue(), "xyz");
+  EXPECT_EQ(Top("<A><B>1</B></A>").TextValue(), "");
+}
+
+struct IntCase {
+  const char* input;
+  int32_t value;
+  bool boolean;
+};
+
+TEST_F(XmlParserTest, IntAndBoolValues) {
+  const IntCase cases[] = {
+      {"<A>12</A>", 12, true},       {"<A>-2147483648</A>", INT32_MIN, true},
+      {"<A>0</A>", 0, false},        {"<A>-1</A>", -1, true},
+      {"<A></A>", 0, false},  // no child: empty, 0, false
+      {"<A><B>7</B></A>", 0, false},
+  };
+  for (const IntCase& c : cases) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EQ(Top(c.input).IntValue(), c.value);
+    EXPECT_EQ(Top(c.input).BoolValue(), c.boolean);
+  }
+  // Conversion errors are the platform's, not the parser's.
+  for (const char* bad :
+       {"<A>x</A>", "<A>12 </A>", "<A>2147483648</A>", "<A>1\t</A>", "<A><![CDATA[]]></A>"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(Top(bad).IntValue(), EConvertError);
+    EXPECT_THROW(Top(bad).BoolValue(), EConvertError);
+  }
+}
+
+TEST_F(XmlParserTest, ReadXmlPointKeepsMissingCoordinates) {
+  TPoint point{5, 6};
+  ReadXmlPoint(Top("<P><Y>-3</Y></P>"), point);
+  EXPECT_EQ(point, (TPoint{5, -3}));
+  ReadXmlPoint(Top("<P>t<X>10</X><Y>20</Y></P>"), point);
+  EXPECT_EQ(point, (TPoint{10, 20}));
+}
+
+TEST_F(XmlParserTest, ReadXmlFontClearsStylesFirst) {
+  TFont font;
+  font.name = "Courier";
+  font.size = 12;
+  font.bold = font.underline = font.strikeout = true;
+  ReadXmlFont(Top("<FONT><NAME>A &amp; B</NAME><ITALIC>1</ITALIC><BOLD>0</BOLD></FONT>"), font);
+  TFont expected = font;
+  expected.name = "A & B";
+  expected.bold = expected.underline = expected.strikeout = false;
+  expected.italic = true;
+  EXPECT_EQ(font, expected);
+  EXPECT_THROW(ReadXmlFont(Top("<FONT><SIZE>big</SIZE></FONT>"), font), EConvertError);
+}
+
+TEST_F(XmlParserTest, ReadXmlDateTimeFallsBackToZero) {
+  TDateTime date = 0, time = 0;
+  ASSERT_TRUE(TryParseXmlDate("7/4/2021", date));
+  ASSERT_TRUE(TryParseXmlTime("13:05:09", time));
+  EXPECT_EQ(ReadXmlDateTime(Top("<D><DATE>7/4/2021</DATE><TIME>13:05:09</TIME></D>")), date + time);
+  for (const char* bad : {"<D><DATE>13/45/2000</DATE><TIME>1:00:00</TIME></D>",
+                          "<D><DATE>7/4/2021</DATE><TIME>25:00:00</TIME></D>",
+                          "<D><DATE>2021-07-04</DATE><TIME>1:00:00</TIME></D>",
+                          "<D><DATE>7/4/2021</DATE></D>", "<D></D>"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(ReadXmlDateTime(Top(bad)), 0.0);
+  }
+}
+
+TEST_F(XmlParserTest, HundredThousandLevelsNeitherRecurseNorOverflow) {
+  constexpr int kDepth = 100000;
+  std::string text;
+  for (int i = 0; i < kDepth; ++i) text += "<E>";
+  text += "x";
+  for (int i = 0; i < kDepth; ++i) text += "</E>";
+  {
+    TXmlParser parser;
+    parser.Parse(text);
+    const TXmlElement* node = &parser.Root();
+    int depth = 0;
+    while (node->ChildCount() == 1 && node->Child(0).kind() == XmlNodeKind::Element) {
+      node = &node->Child(0);
+      ++depth;
+    }
+    EXPECT_EQ(depth, kDepth);
+    EXPECT_EQ(node->TextValue(), "x");
+  }
+  // Unclosed, and with a wrong end tag deep down.
+  std::string unclosed(3 * kDepth, ' ');
+  for (int i = 0; i < kDepth; ++i) unclosed.replace(3 * i, 3, "<E>");
+  EXPECT_NO_THROW(Parse(unclosed));
+  EXPECT_THROW(Parse(unclosed + "</F><E>"), EXmlParserError);
+}
+
+}  // namespace
+}  // namespace dravelin
