@@ -76,7 +76,7 @@ DispatchTable MakeTable() {
       "FileName", 18, [](Dispatchable& s, auto) { return Variant(P(s).FileName); },
       [](Dispatchable& s, const Variant& v) { P(s).FileName = v.AsString(); });
   AddViewOperation(t, 21, &ProjectView::Operation1);
-  t.Add("Modified", 22,
+  t.Add("IsModified", 22,
         [](Dispatchable& s, auto) { return Variant(int32_t{P(s).Modified ? -1 : 0}); });
   AddById(t, "Entity", 23, [](TProjekt& p) -> TListCleared& { return p.Entities; });
   AddById(t, "Attribute", 24, [](TProjekt& p) -> TListCleared& { return p.Attributes; });

@@ -61,7 +61,8 @@ TEST(Stream, TruncatedOrBadCountsAreReadErrors) {
 }
 
 TEST(Stream, ReaderStopsAtTheFirstZero) {
-  TStreamReader r(std::string("\x04\x00\x00\x00" "a\x00z\x00", 8));
+  const std::string bytes("\x04\x00\x00\x00" "a\x00z\x00", 8);
+  TStreamReader r(bytes);
   EXPECT_EQ(r.String(), "a");
   EXPECT_TRUE(r.AtEnd());
 }

@@ -20,7 +20,7 @@ class Counter : public Dispatchable {
           "Value", 1, [](Dispatchable& s, auto) { return Variant(static_cast<Counter&>(s).value); },
           [](Dispatchable& s, const Variant& v) { static_cast<Counter&>(s).value = v.AsInt(); });
       d.Add("Twice", 2, [](Dispatchable& s, std::span<const Variant> args) {
-        return Variant(static_cast<Counter&>(s).value * args.at(0).AsInt());
+        return Variant(static_cast<Counter&>(s).value * args[0].AsInt());
       });
       d.Add("Fail", 3, [](Dispatchable&, auto) -> Variant { throw std::runtime_error("boom"); });
       return d;

@@ -103,7 +103,7 @@ TEST(Projekt, CopiesAndClearsKeyColumnsAndActions) {
   i1->IDENT = e->ID;
   TIndex* other = p.Indexes.AddNew();
   other->IDENT = 99;
-  for (int32_t idx : {i1->ID, other->ID, i1->ID}) p.IndexItems.AddNew()->IDINDEX = idx;
+  for (int32_t idx : {i1->ID.value(), other->ID.value(), i1->ID.value()}) p.IndexItems.AddNew()->IDINDEX = idx;
   TAlterKey* k = p.AlterKeys.AddNew();
   k->IDENTITA = e->ID;
   p.AlterKeyItems.AddNew()->IDALTERKEY = k->ID;
@@ -156,7 +156,7 @@ TEST(Projekt, AutomationReachesListsStampAndDynamicProperties) {
   ASSERT_TRUE(p.PutProperty("SCRIPTBEFORE", Variant("a\r\nb")).ok());
   EXPECT_EQ(p.SCRIPTBEFORE, (TextLines{"a", "b"}));
   p.SetModified(true);
-  ASSERT_TRUE(p.GetProperty("Modified", v).ok());
+  ASSERT_TRUE(p.GetProperty("IsModified", v).ok());
   EXPECT_EQ(v.AsInt(), -1);
   const Variant bad(int32_t{5});
   EXPECT_EQ(p.GetProperty("Entity", v, std::span<const Variant>(&bad, 1)).status,
