@@ -2,6 +2,7 @@
 // part of a character), as the model's "at most 50 characters" fields require.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -13,9 +14,7 @@ template <size_t N>
 class ShortText {
  public:
   ShortText() = default;
-  ShortText(std::string_view s) : s_(Utf8Left(s, N)) {}
-  ShortText(const char* s) : ShortText(std::string_view(s)) {}
-  ShortText(const std::string& s) : ShortText(std::string_view(s)) {}
+  explicit ShortText(std::string_view s) : s_(Utf8Left(s, N)) {}
   ShortText& operator=(std::string_view s) {
     s_ = Utf8Left(s, N);
     return *this;
@@ -30,6 +29,7 @@ class ShortText {
 
   bool operator==(const ShortText&) const = default;
   friend bool operator==(const ShortText& a, std::string_view b) { return a.s_ == b; }
+  friend std::ostream& operator<<(std::ostream& out, const ShortText& t) { return out << t.s_; }
   friend std::string operator+(const ShortText& a, std::string_view b) {
     return a.s_ + std::string(b);
   }

@@ -88,13 +88,7 @@ TEST(Base, TaggedRecordReadsBackAndUnknownTagsNameTheClass) {
   TStreamReader r(w.bytes());
   EXPECT_EQ(r.Tag(), 103);
   TEntita back;
-  for (uint16_t tag = r.Tag(); tag != 501; tag = r.Tag()) {
-    if (tag >= 1000) {  // the class's own fields come with the model files
-      r.String();
-      continue;
-    }
-    back.ReadTaggedField(r, tag);
-  }
+  for (uint16_t tag = r.Tag(); tag != 501; tag = r.Tag()) back.ReadTaggedField(r, tag);
   EXPECT_EQ(back.ID, 3);
   EXPECT_EQ(back.NAME.str(), "Zákazník");
   EXPECT_EQ(back.GUID, e.GUID);

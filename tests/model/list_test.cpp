@@ -68,7 +68,7 @@ TEST(Lists, SortIsStableAndNeedsAnOrder) {
   for (int i = 0; i < 5; ++i) list.AddNew()->PHNAME = i % 2 ? "b" : "a";
   EXPECT_THROW(list.Sort(), std::runtime_error);
   list.OnCompare = [](const TNewList&, const TBase* a, const TBase* b) {
-    return static_cast<const TEntita*>(a)->PHNAME > static_cast<const TEntita*>(b)->PHNAME;
+    return static_cast<const TEntita*>(a)->PHNAME.str() > static_cast<const TEntita*>(b)->PHNAME.str();
   };
   list.Sort();
   std::vector<int> ids;
@@ -145,13 +145,10 @@ TEST(Lists, StreamRecordsAreCommittedAtTheirEndTag) {
   TStreamReader r(w.bytes());
   while (!r.AtEnd()) {
     const uint16_t tag = r.Tag();
-    if (tag == 103) {
+    if (tag == 103)
       target.BeginStreamItem();
-    } else if (tag >= 1000) {
-      r.String();  // fields of the entity's own come with the model files
-    } else {
+    else
       target.ReadStreamTag(r, tag);
-    }
   }
   ASSERT_EQ(target.Count(), 2);
   EXPECT_EQ(target.Get(1)->GUID, source.Get(1)->GUID);

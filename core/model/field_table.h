@@ -1,0 +1,90 @@
+// Field tables: each model class lists its persistent fields once — XML element, stream tag and
+// encodings, whether automation exposes it — and one engine derives Assign, SameAs, both file
+// forms and the automation members from that list, so the forms cannot drift apart.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/model/short_text.h"
+#include "core/platform/datetime.h"
+#include "core/platform/dispatch.h"
+#include "core/platform/font.h"
+#include "core/platform/text.h"
+
+namespace dravelin {
+
+class TStreamReader;
+class TStreamWriter;
+class TXmlElement;
+
+// How a field is written in the binary stream.
+enum class StreamEnc : uint8_t { None, I32, U8, U16, String, Lines, Point, Font, DateTime };
+// How a field is written in XML.
+enum class XmlEnc : uint8_t { None, Int, Bool, Text, Lines, Point, Font, DateTime };
+
+namespace field_access {
+
+// A field of one of the types model objects hold, reached through a member pointer.
+template <class T>
+using Member = std::variant<int32_t T::*, uint8_t T::*, uint16_t T::*, uint32_t T::*, bool T::*,
+                            std::string T::*, Name50 T::*, TextLines T::*, TPoint T::*,
+                            TFont T::*, double T::*>;
+
+}  // namespace field_access
+
+template <class T>
+struct FieldDef {
+  const char* name;  // the XML element and automation name
+  XmlEnc xml;
+  uint16_t tag;  // stream tag; 0 when the stream does not carry the field
+  StreamEnc stream;
+  field_access::Member<T> member;
+  bool automation = false;  // exposed as a readable and writable property
+};
+
+template <class T>
+class FieldTable {
+ public:
+  // fields: in XML writing order; stream_order: the stream tags in stream writing order.
+  FieldTable(std::initializer_list<FieldDef<T>> fields, std::initializer_list<uint16_t> stream_order)
+      : fields_(fields), stream_order_(stream_order) {}
+
+  void Assign(T& dst, const T& src) const {
+    for (const FieldDef<T>& f : fields_)
+      std::visit([&](auto m) { dst.*m = src.*m; }, f.member);
+  }
+  bool Same(const T& a, const T& b) const {
+    for (const FieldDef<T>& f : fields_) {
+      const bool same = std::visit([&](auto m) { return a.*m == b.*m; }, f.member);
+      if (!same) return false;
+    }
+    return true;
+  }
+  void WriteXml(const T& object, TextLines& lines) const;
+  // Reads the child into its field; false when no field has that element name.
+  bool ReadXmlChild(T& object, const TXmlElement& child) const;
+  void WriteStream(const T& object, TStreamWriter& stream) const;
+  // Reads the value after tag into its field; false when no field has that tag.
+  bool ReadStream(T& object, TStreamReader& stream, uint16_t tag) const;
+  // The base table extended by the automation fields (numbered from 100).
+  DispatchTable MakeDispatch(const DispatchTable& base) const;
+
+  const std::vector<FieldDef<T>>& fields() const { return fields_; }
+
+ private:
+  const FieldDef<T>* ByTag(uint16_t tag) const {
+    for (const FieldDef<T>& f : fields_)
+      if (f.tag == tag) return &f;
+    return nullptr;
+  }
+  std::vector<FieldDef<T>> fields_;
+  std::vector<uint16_t> stream_order_;
+};
+
+}  // namespace dravelin
+
+#include "core/model/field_table_impl.h"

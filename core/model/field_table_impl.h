@@ -1,0 +1,193 @@
+// The engine behind FieldTable: reading and writing one field in either file form and through
+// automation, chosen by the field's value type and its encodings.
+#pragma once
+
+#include <type_traits>
+
+#include "core/persist/stream.h"
+#include "core/persist/xml_parser.h"
+#include "core/persist/xml_writer.h"
+
+namespace dravelin {
+
+namespace field_access {
+
+template <class V>
+inline constexpr bool kIsNumber = std::is_integral_v<V>;
+template <class V>
+inline constexpr bool kIsText = std::is_same_v<V, std::string> || std::is_same_v<V, Name50>;
+
+template <class V>
+void ReadStreamValue(TStreamReader& s, StreamEnc enc, V& v) {
+  if constexpr (kIsNumber<V>) {
+    const int64_t n = enc == StreamEnc::U8 ? s.U8() : enc == StreamEnc::U16 ? s.U16() : s.I32();
+    if constexpr (std::is_same_v<V, bool>)
+      v = n != 0;
+    else
+      v = static_cast<V>(n);
+  } else if constexpr (kIsText<V>) {
+    v = s.String();
+  } else if constexpr (std::is_same_v<V, TextLines>) {
+    v = s.Lines();
+  } else if constexpr (std::is_same_v<V, TPoint>) {
+    v = s.Point();
+  } else if constexpr (std::is_same_v<V, TFont>) {
+    v = enc == StreamEnc::Font ? s.Font() : s.OldFont();
+  } else {
+    v = s.DateTime();
+  }
+}
+
+template <class V>
+void WriteStreamValue(TStreamWriter& s, StreamEnc enc, const V& v) {
+  if constexpr (kIsNumber<V>) {
+    if (enc == StreamEnc::U8)
+      s.U8(static_cast<uint8_t>(v));
+    else if (enc == StreamEnc::U16)
+      s.U16(static_cast<uint16_t>(v));
+    else
+      s.I32(static_cast<int32_t>(v));
+  } else if constexpr (kIsText<V>) {
+    s.String(static_cast<const std::string&>(v));
+  } else if constexpr (std::is_same_v<V, TextLines>) {
+    s.Lines(v);
+  } else if constexpr (std::is_same_v<V, TPoint>) {
+    s.Point(v);
+  } else if constexpr (std::is_same_v<V, TFont>) {
+    s.Font(v);
+  } else {
+    s.DateTime(v);
+  }
+}
+
+template <class V>
+void ReadXmlValue(const TXmlElement& e, V& v) {
+  if constexpr (std::is_same_v<V, bool>) {
+    v = e.BoolValue();
+  } else if constexpr (kIsNumber<V>) {
+    v = static_cast<V>(e.IntValue());
+  } else if constexpr (kIsText<V>) {
+    v = e.TextValue();
+  } else if constexpr (std::is_same_v<V, TextLines>) {
+    v = SplitLines(e.TextValue());
+  } else if constexpr (std::is_same_v<V, TPoint>) {
+    ReadXmlPoint(e, v);
+  } else if constexpr (std::is_same_v<V, TFont>) {
+    ReadXmlFont(e, v);
+  } else {
+    v = ReadXmlDateTime(e);
+  }
+}
+
+template <class V>
+std::string WriteXmlValue(const char* name, XmlEnc enc, const V& v) {
+  if constexpr (kIsNumber<V>) {
+    return enc == XmlEnc::Bool ? XmlBool(name, v != 0) : XmlInt(name, static_cast<int32_t>(v));
+  } else if constexpr (kIsText<V>) {
+    return XmlText(name, static_cast<const std::string&>(v));
+  } else if constexpr (std::is_same_v<V, TextLines>) {
+    return XmlRaw(name, XmlCDataLines(v));
+  } else if constexpr (std::is_same_v<V, TPoint>) {
+    return XmlPoint(name, v);
+  } else if constexpr (std::is_same_v<V, TFont>) {
+    return XmlFont(v);
+  } else {
+    return XmlDateTime(name, v);
+  }
+}
+
+template <class V>
+Variant ToVariant(const V& v) {
+  if constexpr (std::is_same_v<V, bool>) {
+    return Variant(v);
+  } else if constexpr (kIsNumber<V>) {
+    return Variant(static_cast<int32_t>(v));
+  } else if constexpr (kIsText<V>) {
+    return Variant(static_cast<const std::string&>(v));
+  } else if constexpr (std::is_same_v<V, TextLines>) {
+    return Variant(JoinLines(v, "\r\n"));
+  } else if constexpr (std::is_same_v<V, double>) {
+    return Variant(v);
+  } else {
+    return Variant();
+  }
+}
+
+template <class V>
+void FromVariant(const Variant& in, V& v) {
+  if constexpr (std::is_same_v<V, bool>) {
+    v = in.AsBool();
+  } else if constexpr (kIsNumber<V>) {
+    v = static_cast<V>(in.AsInt());
+  } else if constexpr (kIsText<V>) {
+    v = in.AsString();
+  } else if constexpr (std::is_same_v<V, TextLines>) {
+    v = SplitLines(in.AsString());
+  } else if constexpr (std::is_same_v<V, double>) {
+    v = in.AsReal();
+  }
+}
+
+}  // namespace field_access
+
+template <class T>
+void FieldTable<T>::WriteXml(const T& object, TextLines& lines) const {
+  for (const FieldDef<T>& f : fields_) {
+    if (f.xml == XmlEnc::None) continue;
+    std::visit([&](auto m) { lines.push_back(field_access::WriteXmlValue(f.name, f.xml, object.*m)); },
+               f.member);
+  }
+}
+
+template <class T>
+bool FieldTable<T>::ReadXmlChild(T& object, const TXmlElement& child) const {
+  const std::string_view name = child.name();
+  for (const FieldDef<T>& f : fields_) {
+    if (f.xml == XmlEnc::None || name != f.name) continue;
+    std::visit([&](auto m) { field_access::ReadXmlValue(child, object.*m); }, f.member);
+    return true;
+  }
+  return false;
+}
+
+template <class T>
+void FieldTable<T>::WriteStream(const T& object, TStreamWriter& stream) const {
+  for (uint16_t tag : stream_order_) {
+    const FieldDef<T>* f = ByTag(tag);
+    stream.Tag(tag);
+    std::visit([&](auto m) { field_access::WriteStreamValue(stream, f->stream, object.*m); },
+               f->member);
+  }
+}
+
+template <class T>
+bool FieldTable<T>::ReadStream(T& object, TStreamReader& stream, uint16_t tag) const {
+  const FieldDef<T>* f = ByTag(tag);
+  if (!f) return false;
+  std::visit([&](auto m) { field_access::ReadStreamValue(stream, f->stream, object.*m); },
+             f->member);
+  return true;
+}
+
+template <class T>
+DispatchTable FieldTable<T>::MakeDispatch(const DispatchTable& base) const {
+  DispatchTable table = base;
+  int32_t id = 100;
+  for (const FieldDef<T>& f : fields_) {
+    if (!f.automation) continue;
+    const field_access::Member<T> member = f.member;
+    table.Add(
+        f.name, id++,
+        [member](Dispatchable& self, auto) {
+          return std::visit(
+              [&](auto m) { return field_access::ToVariant(static_cast<T&>(self).*m); }, member);
+        },
+        [member](Dispatchable& self, const Variant& v) {
+          std::visit([&](auto m) { field_access::FromVariant(v, static_cast<T&>(self).*m); },
+                     member);
+        });
+  }
+  return table;
+}
+
+}  // namespace dravelin
