@@ -193,6 +193,8 @@ void TCalc::ScanMacroCall(size_t name_start) {
       return;
     }
   }
+  // With the totals balanced and no ")" allowed before its "(", the pre-count and the scanner
+  // report every such call first; running off the end here must still never yield a token.
   throw ECalcError("Volani makra " + std::string(token_text_) + " nema uzaviraci zavorku",
                    name_start + 1);
 }
