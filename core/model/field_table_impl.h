@@ -61,13 +61,14 @@ void WriteStreamValue(TStreamWriter& s, StreamEnc enc, const V& v) {
 }
 
 template <class V>
-void ReadXmlValue(const TXmlElement& e, V& v) {
+void ReadXmlValue(const TXmlElement& e, XmlEnc enc, V& v) {
   if constexpr (std::is_same_v<V, bool>) {
     v = e.BoolValue();
   } else if constexpr (kIsNumber<V>) {
     v = static_cast<V>(e.IntValue());
   } else if constexpr (kIsText<V>) {
-    v = e.TextValue();
+    // a text written as lines ends with a line break that is not part of it
+    v = enc == XmlEnc::Lines ? JoinLines(SplitLines(e.TextValue()), "\r\n") : e.TextValue();
   } else if constexpr (std::is_same_v<V, TextLines>) {
     v = SplitLines(e.TextValue());
   } else if constexpr (std::is_same_v<V, TPoint>) {
@@ -84,7 +85,8 @@ std::string WriteXmlValue(const char* name, XmlEnc enc, const V& v) {
   if constexpr (kIsNumber<V>) {
     return enc == XmlEnc::Bool ? XmlBool(name, v != 0) : XmlInt(name, static_cast<int32_t>(v));
   } else if constexpr (kIsText<V>) {
-    return XmlText(name, static_cast<const std::string&>(v));
+    const std::string& text = v;
+    return enc == XmlEnc::Lines ? XmlRaw(name, XmlCDataLines(SplitLines(text))) : XmlText(name, text);
   } else if constexpr (std::is_same_v<V, TextLines>) {
     return XmlRaw(name, XmlCDataLines(v));
   } else if constexpr (std::is_same_v<V, TPoint>) {
@@ -144,7 +146,7 @@ bool FieldTable<T>::ReadXmlChild(T& object, const TXmlElement& child) const {
   const std::string_view name = child.name();
   for (const FieldDef<T>& f : fields_) {
     if (f.xml == XmlEnc::None || name != f.name) continue;
-    std::visit([&](auto m) { field_access::ReadXmlValue(child, object.*m); }, f.member);
+    std::visit([&](auto m) { field_access::ReadXmlValue(child, f.xml, object.*m); }, f.member);
     return true;
   }
   return false;
