@@ -3,6 +3,7 @@
 // fonts, points and dates, one element per line).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <pugixml.hpp>
 #include <string>
 

@@ -34,7 +34,7 @@ inline bool IsNameChar(char c) {
 }
 
 // Nodes per block of the arena; a node with more children gets a block of its own size.
-constexpr size_t kBlockNodes = 16384;
+constexpr size_t kBlockNodes = 2048;
 
 // The 1-based line and column (in UTF-8 characters) of a byte offset. Lines end at LF, CR LF or
 // a lone CR. Counted only when an error is raised, so the parsing loop keeps no position.
