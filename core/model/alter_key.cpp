@@ -5,20 +5,32 @@
 
 namespace dravelin {
 
-void TAlterKey::Assign(const TBase& source) {
-  TBase::Assign(source);
-  const auto& s = static_cast<const TAlterKey&>(source);
-  IDENTITA = s.IDENTITA;
+const FieldTable<TAlterKey>& TAlterKey::Fields() {
+  using K = TAlterKey;
+  // the key's position is kept in XML only
+  static const FieldTable<K> table(
+      {
+          {"IDENTITA", XmlEnc::Int, 1000, StreamEnc::I32, &K::IDENTITA},
+          {"PHNAME", XmlEnc::Text, 1001, StreamEnc::String, &K::PHNAME, true},
+          {"ORD", XmlEnc::Int, 0, StreamEnc::None, &K::ORD},
+      },
+      {1000, 1001});
+  return table;
+}
+
+const FieldTable<TAlterKeyItem>& TAlterKeyItem::Fields() {
+  using K = TAlterKeyItem;
+  static const FieldTable<K> table(
+      {
+          {"IDALTERKEY", XmlEnc::Int, 1000, StreamEnc::I32, &K::IDALTERKEY, true},
+          {"IDATR", XmlEnc::Int, 1001, StreamEnc::I32, &K::IDATR, true},
+          {"ORD", XmlEnc::Int, 1002, StreamEnc::I32, &K::ORD},
+      },
+      {1000, 1001, 1002});
+  return table;
 }
 
 void TAlterKey::WriteBeginTag(TStreamWriter& stream) const { stream.Tag(129); }
-
-void TAlterKeyItem::Assign(const TBase& source) {
-  TBase::Assign(source);
-  const auto& s = static_cast<const TAlterKeyItem&>(source);
-  IDALTERKEY = s.IDALTERKEY;
-  IDATR = s.IDATR;
-}
 
 void TAlterKeyItem::WriteBeginTag(TStreamWriter& stream) const { stream.Tag(130); }
 

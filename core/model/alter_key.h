@@ -1,27 +1,31 @@
 // An alternate key of an entity and its columns.
 #pragma once
 
+#include "core/model/fielded.h"
 #include "core/model/typed_list.h"
 
 namespace dravelin {
 
-class TAlterKey : public TBase {
+class TAlterKey : public TFielded<TAlterKey> {
  public:
   int32_t IDENTITA = 0;  // the entity
+  std::string PHNAME;    // constraint name
 
+  static const FieldTable<TAlterKey>& Fields();
   const char* ClassName() const override { return "TAlterKey"; }
-  void Assign(const TBase& source) override;
+  std::string GetPhysicalName() const override { return PHNAME; }
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "ALTERKEY"; }
 };
 
-class TAlterKeyItem : public TBase {
+// A column of an alternate key; ORD is its position.
+class TAlterKeyItem : public TFielded<TAlterKeyItem> {
  public:
   int32_t IDALTERKEY = 0;  // the key
-  int32_t IDATR = 0;  // the attribute
+  int32_t IDATR = 0;       // the attribute
 
+  static const FieldTable<TAlterKeyItem>& Fields();
   const char* ClassName() const override { return "TAlterKeyItem"; }
-  void Assign(const TBase& source) override;
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "ALTERKEYIT"; }
 };

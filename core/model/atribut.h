@@ -1,20 +1,76 @@
 // TAtribut: an attribute (a column) of an entity, and the list of all attributes of the model.
 #pragma once
 
+#include <vector>
+
+#include "core/model/fielded.h"
 #include "core/model/typed_list.h"
 
 namespace dravelin {
 
-class TAtribut : public TBase {
- public:
-  int32_t IDENT = 0;    // the entity
-  int32_t IDFKATR = 0;  // for a foreign-key copy: the parent attribute it copies
-  int32_t IDFKREL = 0;  // for a foreign-key copy: the relationship that carried it
+// The values of an attribute as the user last saw them (TakeSnapshot); key migration compares a
+// copy against its source's snapshot to tell whether the copy still carries the source's value.
+struct AttributeSnapshot {
+  std::string COLNAME, DEFAULT, CHECK, CONSTRAINTCHECK, DEF, DEF2, DEF3, CONSTRAINTDEFAULT,
+      CONSTRAINTUNIQUE;
+  int32_t IDCHECK = 0, IDDEFAULT = 0;
+  bool operator==(const AttributeSnapshot&) const = default;
+};
 
+// A further source of a foreign-key attribute that stands for several (unified copies).
+struct FkSource {
+  int32_t attribute = 0;
+  int32_t relationship = 0;
+  bool operator==(const FkSource&) const = default;
+};
+
+class TAtribut : public TFielded<TAtribut> {
+ public:
+  int32_t IDENT = 0;  // the entity
+  bool PK = false;
+  int32_t IDTYPE = 0;
+  int32_t IDDICT = 0;   // domain supplying type, length, decimals, default and check
+  int32_t IDFKATR = 0;  // for a foreign-key copy: the parent attribute it copies
+  int32_t IDFKENT = 0;  // for a foreign-key copy: the parent entity
+  int32_t IDFKREL = 0;  // for a foreign-key copy: the relationship that carried it
+  int32_t LENGTH = 0;
+  int32_t DECIMAL = 0;
+  bool NOTNULL = false;
+  bool UNIQUE = false;
+  std::string CONSTRAINTUNIQUE;
+  Name50 ROLENAME;  // when not blank, the name shown
+  Name50 COLNAME;   // column name used in scripts
+  std::string DEFAULT, CONSTRAINTDEFAULT, CHECK, CONSTRAINTCHECK;
+  int32_t IDDEFAULT = 0;
+  int32_t IDCHECK = 0;
+  std::string DEF, DEF2, DEF3, USERDEF, DESCR;
+  bool INHERIT = false;      // a copy made by inheritance
+  int32_t InheritedFrom = 0;  // the super-type attribute an inherited copy copies
+  int32_t LegacyId = 0;       // carried by the stream only; nothing reads it
+  uint8_t LegacyFlag1 = 0, LegacyFlag2 = 0;
+
+  // Run-time only.
+  std::vector<FkSource> ExtraFkSources;
+  AttributeSnapshot PrevValues;
+
+  static const FieldTable<TAtribut>& Fields();
   const char* ClassName() const override { return "TAtribut"; }
   void Assign(const TBase& source) override;
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "ATR"; }
+  std::string GetPhysicalName() const override { return COLNAME; }
+  const DispatchTable& GetDispatchTable() const override;
+
+  // ROLENAME when it is not blank, else NAME: the name shown everywhere.
+  std::string RoleOrName() const;
+  bool IsForeignKey() const { return IDFKATR != 0; }
+  // Clears PK and the three foreign-key links.
+  void ClearForeignKey();
+  void SetForeignKey(int32_t source, int32_t relationship, int32_t parent);
+  // Appends the pair to ExtraFkSources unless it is there already.
+  void AddFkSource(int32_t source, int32_t relationship);
+  // Copies the current values into PrevValues.
+  void TakeSnapshot();
 };
 
 class TList_atrib : public TOwnedList<TAtribut, &TAtribut::IDENT> {

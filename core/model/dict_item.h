@@ -1,18 +1,26 @@
 // A dictionary item (domain).
 #pragma once
 
+#include "core/model/fielded.h"
 #include "core/model/typed_list.h"
 
 namespace dravelin {
 
-class TDict_item : public TBase {
+class TDict_item : public TFielded<TDict_item> {
  public:
+  std::string PHNAME;  // domain name used in scripts
   int32_t IDTYPE = 0;  // the data type
   int32_t LENGTH = 0;
   int32_t DECIMAL = 0;
+  int32_t IDCHECK = 0;    // check dictionary item
+  int32_t IDDEFAULT = 0;  // default dictionary item
+  std::string DEFAULT, CHECK, DEF, DEF2, DEF3, DESCR;
 
+  static const FieldTable<TDict_item>& Fields();
   const char* ClassName() const override { return "TDict_item"; }
-  void Assign(const TBase& source) override;
+  // An item without a name is not kept.
+  bool IsValid() const override { return !Trim(NAME.str()).empty(); }
+  std::string GetPhysicalName() const override { return PHNAME; }
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "DICT"; }
 };

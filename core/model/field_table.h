@@ -78,7 +78,7 @@ class FieldTable {
  private:
   const FieldDef<T>* ByTag(uint16_t tag) const {
     for (const FieldDef<T>& f : fields_)
-      if (f.tag == tag) return &f;
+      if (f.tag != 0 && f.tag == tag) return &f;
     return nullptr;
   }
   std::vector<FieldDef<T>> fields_;

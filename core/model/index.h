@@ -1,28 +1,39 @@
 // An index of an entity and its columns.
 #pragma once
 
+#include "core/model/fielded.h"
 #include "core/model/typed_list.h"
 
 namespace dravelin {
 
-class TIndex : public TBase {
+class TIndex : public TFielded<TIndex> {
  public:
   int32_t IDENT = 0;  // the entity
-  bool STAND = false;  // a standard index (not a key's)
+  bool UNIQUE = false;
+  bool DESCEND = false;
+  bool STAND = false;  // a column-list index (set for every new index)
+  std::string EXPR;
+  std::string FILTER;
+  bool CASESENSITIVE = false;
+  bool CLUSTERED = false;
+  TextLines STORAGE;
+  std::string ColumnText;  // run-time: the column names, refreshed with the links
 
+  static const FieldTable<TIndex>& Fields();
   const char* ClassName() const override { return "TIndex"; }
-  void Assign(const TBase& source) override;
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "INDEX"; }
 };
 
-class TIndex_item : public TBase {
+// A column of an index; NAME is the attribute's column name when it was added, ORD its position.
+class TIndex_item : public TFielded<TIndex_item> {
  public:
   int32_t IDINDEX = 0;  // the index
-  int32_t IDATR = 0;  // the attribute
+  int32_t IDATR = 0;    // the attribute
+  bool DESCEND = false;
 
+  static const FieldTable<TIndex_item>& Fields();
   const char* ClassName() const override { return "TIndex_item"; }
-  void Assign(const TBase& source) override;
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "INDIT"; }
 };

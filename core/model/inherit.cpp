@@ -4,6 +4,12 @@
 
 namespace dravelin {
 
+const FieldTable<TInherit>& TInherit::Fields() {
+  static const FieldTable<TInherit> table(
+      {{"POS", XmlEnc::None, 1000, StreamEnc::Point, &TInherit::POS}}, {1000});
+  return table;
+}
+
 void TInherit::WriteBeginTag(TStreamWriter& stream) const { stream.Tag(111); }
 
 }  // namespace dravelin

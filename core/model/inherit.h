@@ -1,12 +1,16 @@
 // An inheritance node between a super-type and its subtypes.
 #pragma once
 
+#include "core/model/fielded.h"
 #include "core/model/typed_list.h"
 
 namespace dravelin {
 
-class TInherit : public TBase2 {
+class TInherit : public TFielded<TInherit, TBase2> {
  public:
+  TPoint POS;  // the node's position in the diagram
+
+  static const FieldTable<TInherit>& Fields();
   const char* ClassName() const override { return "TInherit"; }
   void WriteBeginTag(TStreamWriter& stream) const override;
 };

@@ -5,18 +5,32 @@
 
 namespace dravelin {
 
-void TRelace::Assign(const TBase& source) {
-  TBase::Assign(source);
-  const auto& s = static_cast<const TRelace&>(source);
-  IDENTFROM = s.IDENTFROM;
-  IDENTTO = s.IDENTTO;
-  TYPEREL = s.TYPEREL;
-  INTEGPARINSERT = s.INTEGPARINSERT;
-  INTEGPARUPDATE = s.INTEGPARUPDATE;
-  INTEGPARDELETE = s.INTEGPARDELETE;
-  INTEGCHINSERT = s.INTEGCHINSERT;
-  INTEGCHUPDATE = s.INTEGCHUPDATE;
-  INTEGCHDELETE = s.INTEGCHDELETE;
+const FieldTable<TRelace>& TRelace::Fields() {
+  using R = TRelace;
+  static const FieldTable<R> table(
+      {
+          {"IDENTFROM", XmlEnc::Int, 1000, StreamEnc::I32, &R::IDENTFROM, true},
+          {"IDENTTO", XmlEnc::Int, 1001, StreamEnc::I32, &R::IDENTTO, true},
+          {"TYPEREL", XmlEnc::Int, 1002, StreamEnc::U8, &R::TYPEREL, true},
+          {"DESCR", XmlEnc::Lines, 1011, StreamEnc::String, &R::DESCR, true},
+          {"PARC1", XmlEnc::Int, 1003, StreamEnc::U8, &R::PARC1, true},
+          {"PARC2", XmlEnc::Int, 1004, StreamEnc::U8, &R::PARC2, true},
+          {"DPOSLABEL", XmlEnc::Point, 1015, StreamEnc::Point, &R::DPOSLABEL},
+          {"INTEGPARUPDATE", XmlEnc::Int, 1006, StreamEnc::U8, &R::INTEGPARUPDATE, true},
+          {"INTEGPARDELETE", XmlEnc::Int, 1007, StreamEnc::U8, &R::INTEGPARDELETE, true},
+          {"INTEGPARINSERT", XmlEnc::Int, 1005, StreamEnc::U8, &R::INTEGPARINSERT, true},
+          {"INTEGCHUPDATE", XmlEnc::Int, 1009, StreamEnc::U8, &R::INTEGCHUPDATE, true},
+          {"INTEGCHDELETE", XmlEnc::Int, 1010, StreamEnc::U8, &R::INTEGCHDELETE, true},
+          {"INTEGCHINSERT", XmlEnc::Int, 1008, StreamEnc::U8, &R::INTEGCHINSERT, true},
+          {"VARIABLES", XmlEnc::Lines, 1017, StreamEnc::Lines, &R::VARIABLES},
+          {"PhysicalName", XmlEnc::None, 1013, StreamEnc::String, &R::PhysicalName, true},
+          {"ParentKeyKind", XmlEnc::None, 1016, StreamEnc::U8, &R::ParentKeyKind, true},
+          {"ParentKeyId", XmlEnc::None, 1014, StreamEnc::I32, &R::ParentKeyId, true},
+          {"LegacyText", XmlEnc::None, 1012, StreamEnc::String, &R::LegacyText},
+      },
+      {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014,
+       1015, 1016, 1017});
+  return table;
 }
 
 void TRelace::WriteBeginTag(TStreamWriter& stream) const {

@@ -2,6 +2,7 @@
 // nodes), and the two lists that hold them.
 #pragma once
 
+#include "core/model/fielded.h"
 #include "core/model/typed_list.h"
 
 namespace dravelin {
@@ -15,17 +16,31 @@ enum RelKind : uint8_t {
   kInheritSuperToNode = 5
 };
 
-class TRelace : public TBase {
+// Which key of the parent a relationship references.
+enum ParentKey : uint8_t { kPrimaryKey = 0, kUniqueAttribute = 1, kAlternateKey = 2 };
+
+class TRelace : public TFielded<TRelace> {
  public:
   int32_t IDENTFROM = 0;  // parent entity (or, for links, the super-type / node)
   int32_t IDENTTO = 0;    // child entity (or, for links, the node / subtype)
   uint8_t TYPEREL = kIdentifying;
+  std::string DESCR;
+  uint8_t PARC1 = 0;  // 1: optional at the parent end
+  uint8_t PARC2 = 0;  // 1: optional at the child end
+  TPoint DPOSLABEL;
   // Referential actions (0 none, 1 SET NULL, 2 RESTRICT, 3 CASCADE, 4 SET DEFAULT).
-  uint8_t INTEGPARINSERT = 0, INTEGPARUPDATE = 0, INTEGPARDELETE = 0;
-  uint8_t INTEGCHINSERT = 0, INTEGCHUPDATE = 0, INTEGCHDELETE = 0;
+  uint8_t INTEGPARUPDATE = 0, INTEGPARDELETE = 0, INTEGPARINSERT = 0;
+  uint8_t INTEGCHUPDATE = 0, INTEGCHDELETE = 0, INTEGCHINSERT = 0;
+  // Carried by the binary stream only.
+  std::string PhysicalName;  // foreign-key constraint name, may hold placeholders
+  uint8_t ParentKeyKind = kPrimaryKey;
+  int32_t ParentKeyId = 0;  // the unique attribute or the alternate key referenced
+  std::string LegacyText;
 
+  static const FieldTable<TRelace>& Fields();
   const char* ClassName() const override { return "TRelace"; }
-  void Assign(const TBase& source) override;
+  std::string GetPhysicalName() const override { return PhysicalName; }
+  bool IsKeyMigrating() const { return TYPEREL < 2; }
   // Kind 107 in the relationship list, 112 in the list of inheritance links.
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "REL"; }

@@ -4,6 +4,21 @@
 
 namespace dravelin {
 
+const FieldTable<TUserEdit>& TUserEdit::Fields() {
+  using U = TUserEdit;
+  static const FieldTable<U> table(
+      {
+          {"CAPTION", XmlEnc::Text, 1002, StreamEnc::String, &U::CAPTION},
+          {"TYPE", XmlEnc::Int, 1000, StreamEnc::I32, &U::TYPE},
+          {"LEVEL", XmlEnc::Int, 1001, StreamEnc::I32, &U::LEVEL},
+          {"DEFAULT", XmlEnc::Text, 1004, StreamEnc::String, &U::DEFAULT},
+          {"ORD", XmlEnc::Int, 1005, StreamEnc::I32, &U::ORD},
+          {"LENGTH", XmlEnc::Int, 1003, StreamEnc::I32, &U::LENGTH},
+      },
+      {1000, 1001, 1002, 1003, 1004, 1005});
+  return table;
+}
+
 void TUserEdit::WriteBeginTag(TStreamWriter& stream) const { stream.Tag(125); }
 
 void TList_UserEdit::WriteXmlList(TextLines& lines) const {

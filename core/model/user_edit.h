@@ -1,12 +1,30 @@
 // A user-defined property definition.
 #pragma once
 
+#include "core/model/fielded.h"
 #include "core/model/typed_list.h"
 
 namespace dravelin {
 
-class TUserEdit : public TBase2 {
+// Kinds of object a user-defined property belongs to.
+enum UserEditLevel : uint8_t {
+  kLevelProject = 0,
+  kLevelEntity = 2,
+  kLevelAttribute = 3,
+  kLevelIndex = 4,
+  kLevelRelationship = 5,
+  kLevelDictItem = 6
+};
+
+class TUserEdit : public TFielded<TUserEdit, TBase2> {
  public:
+  std::string CAPTION;  // label in the property panel
+  uint8_t TYPE = 0;     // 0 text, 1 logical
+  uint8_t LEVEL = 0;
+  std::string DEFAULT;
+  int32_t LENGTH = 0;  // width of the control when above 0
+
+  static const FieldTable<TUserEdit>& Fields();
   const char* ClassName() const override { return "TUserEdit"; }
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "USEREDIT"; }
