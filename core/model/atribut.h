@@ -52,6 +52,9 @@ class TAtribut : public TFielded<TAtribut> {
   // Run-time only.
   std::vector<FkSource> ExtraFkSources;
   AttributeSnapshot PrevValues;
+  // Grows with the position in the attribute list; key migration keeps link lists in list order
+  // by it.
+  uint64_t ListOrder = 0;
 
   static const FieldTable<TAtribut>& Fields();
   const char* ClassName() const override { return "TAtribut"; }

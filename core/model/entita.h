@@ -1,10 +1,15 @@
 // TEntita: an entity (a table of the model) and its list.
 #pragma once
 
+#include <vector>
+
 #include "core/model/fielded.h"
 #include "core/model/typed_list.h"
 
 namespace dravelin {
+
+class TAtribut;
+class TRelace;
 
 class TEntita : public TFielded<TEntita> {
  public:
@@ -18,6 +23,15 @@ class TEntita : public TFielded<TEntita> {
   TPoint COR;                // a further diagram point the model keeps for the diagram
   std::string PKCONSTRAINT;  // may hold "%tablename%" and "%entname%"
   TextLines DESCR;
+
+  // Run-time links, rebuilt by the project's RebuildLinks and kept in step by key migration:
+  // the entity's attributes and the foreign-key copies of its attributes anywhere, both in
+  // attribute-list order, and the relationships it is the parent or the child of, in
+  // relationship-list order.
+  std::vector<TAtribut*> OwnAttributes;
+  std::vector<TAtribut*> MigratedCopies;
+  std::vector<TRelace*> ParentRelationships;
+  std::vector<TRelace*> ChildRelationships;
 
   static const FieldTable<TEntita>& Fields();
   const char* ClassName() const override { return "TEntita"; }

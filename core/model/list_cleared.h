@@ -82,8 +82,6 @@ class TListCleared : public TNewList {
   // The list's element name in XML; throws EAbstractError for lists that have none.
   virtual std::string ListTag() const;
 
- protected:
-  void PositionsChanged() override { index_dirty_ = true; }
   // Destroys every item for which pred is true, in one pass.
   template <typename Pred>
   void DeleteIf(Pred pred) {
@@ -101,6 +99,9 @@ class TListCleared : public TNewList {
       index_dirty_ = true;
     }
   }
+
+ protected:
+  void PositionsChanged() override { index_dirty_ = true; }
 
  private:
   friend class ObjectId;

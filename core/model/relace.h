@@ -7,6 +7,8 @@
 
 namespace dravelin {
 
+class TEntita;
+
 // Kinds of relationship.
 enum RelKind : uint8_t {
   kIdentifying = 0,
@@ -36,6 +38,9 @@ class TRelace : public TFielded<TRelace> {
   uint8_t ParentKeyKind = kPrimaryKey;
   int32_t ParentKeyId = 0;  // the unique attribute or the alternate key referenced
   std::string LegacyText;
+  // Run-time: the two entities, set by the project's RebuildLinks.
+  TEntita* ParentEntity = nullptr;
+  TEntita* ChildEntity = nullptr;
 
   static const FieldTable<TRelace>& Fields();
   const char* ClassName() const override { return "TRelace"; }

@@ -1,6 +1,7 @@
 #include "core/project/projekt.h"
 
 #include "core/project/list_models.h"
+#include "core/project/migration_state.h"
 
 namespace dravelin {
 

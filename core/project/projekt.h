@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "core/generator/variables.h"
 #include "core/model/alter_key.h"
@@ -170,6 +171,96 @@ class TProjekt : public Dispatchable {
   // Rebuilds VarList from VARIABLES.
   void RefreshVars();
 
+  // --- keys and relationships ---
+  // 0: every relationship carries its own foreign-key copies; 3: copies are unified by source
+  // attribute or by name. Not stored.
+  uint8_t KeyMigrationMode = 0;
+  // Rebuilds every entity's link lists and each relationship's entity references.
+  void RebuildLinks();
+  // Creates, updates and deletes the foreign-key copies that the entity's keys cause, following
+  // identifying relationships down to grandchildren. Refuses (with an error box naming an entity
+  // on the cycle, changing nothing) a model whose identifying relationships form a cycle. Stops
+  // with the error box "Chyba v kontrole atributu" when a foreign key names a missing
+  // relationship.
+  void MigrateKeys(int32_t entity, bool rebuild, bool recompute_dependent);
+  // MigrateKeys (each entity, true, true) in list order, as after loading a model whose copies
+  // are to be derived. Stops at the first failure and answers false.
+  bool MigrateAllEntities();
+  // Brings a foreign-key copy in step with its source.
+  void SyncMigratedAttribute(const TAtribut& source, TAtribut& copy, bool new_copy,
+                             bool not_null);
+  // Position in Attributes of the attribute that should carry the source's copy for the
+  // relationship in the child, or -1.
+  int FindMigrationTarget(const TAtribut& source, int32_t relationship, int32_t child) const;
+  // Folds same-named attributes of the entity into the first of them (key migration mode 3).
+  void MergeSameNamedAttributes(int32_t entity);
+  // TakeSnapshot of every attribute.
+  void TakeAttributeSnapshots();
+  // True when the parent can be reached from the child along identifying relationships other
+  // than the given one, or when the parent is a subtype of the child.
+  bool CreatesCycle(int32_t child, int32_t parent, int32_t relationship) const;
+  // True when some entity reaches itself along identifying relationships; on_cycle (when given)
+  // receives the ID of an entity on the cycle.
+  bool HasIdentifyingCycle(int32_t* on_cycle = nullptr) const;
+  // The NAMEs of the relationship's parent's primary-key attributes, joined by ",".
+  std::string ParentKeyNames(int32_t relationship) const;
+  // A new relationship of that kind with its placements in submodels holding both entities,
+  // followed by key migration of the parent.
+  TRelace* AddRelationship(int32_t parent, int32_t child, uint8_t kind);
+  // Deletes the relationship (and its placements) and migrates keys of both its entities.
+  void DeleteRelationship(int32_t relationship);
+
+  // --- inheritance ---
+  // Gives the subtype a copy of every attribute of the super-type it lacks and drops inherited
+  // copies whose source is gone.
+  void InheritAttributes(int32_t supertype, int32_t subtype);
+  void PropagateFromSupertype(int32_t supertype);
+  void PropagateThroughNode(int32_t node);
+  // True when the walk down the inheritance links from start meets target (a node when start is
+  // an entity, an entity when start is a node). More than 100 levels: error box, false.
+  bool InheritanceReaches(int32_t start, int32_t target, bool start_is_entity) const;
+  // The node has a super-type link.
+  bool NodeHasSupertype(int32_t node) const;
+  // The entity is a subtype of some node.
+  bool IsSubtype(int32_t entity) const;
+
+  // --- editing operations ---
+  // Deletes the entity with its attributes, keys, indexes, permissions, relationships,
+  // inheritance links, the copies of its attributes and its placements, then migrates the keys
+  // of its former children.
+  void DeleteEntity(int32_t entity);
+  // Deletes the entity's attributes, indexes and alternate keys (and, with permissions, the
+  // permissions on it and its model templates).
+  void DeleteEntityParts(int32_t entity, bool permissions);
+  // Deletes every foreign-key copy whose parent entity is the entity, with its key columns.
+  void DeleteMigratedFrom(int32_t entity);
+  // Deletes the attribute with its key columns, then migrates its entity's keys and takes
+  // snapshots. Callers refuse foreign keys and mark the project modified themselves.
+  void DeleteAttribute(int32_t attribute);
+  // A copy of the attribute in the target entity (never a foreign key); with move, a source
+  // that is no foreign key is then deleted.
+  TAtribut* CopyAttributeToEntity(const TAtribut& attribute, int32_t target, bool move);
+  // Set every entity's primary-key constraint name, every entity's storage or every
+  // relationship's physical name, asking first and then per object (Yes, No, Cancel, All).
+  void ResetPkConstraintNames(const std::string& value);
+  void ResetStorage(const TextLines& lines);
+  void ResetRelationshipNames(const std::string& value);
+  void ClearEntityStorage();
+  void ClearIndexStorage();
+  // Deletes every trigger, procedure or view of the kind (0, 1 or 2).
+  void DeleteTriggersOfKind(uint8_t kind);
+  // Every attribute of the domain takes its type, length and decimals and leaves the domain.
+  void ConvertDictUsers(int32_t item);
+  // Deletes the domain; when attributes use it, asks whether to convert them first (No keeps
+  // everything).
+  void DeleteDictItem(int32_t item);
+
+  // --- names of keys ---
+  // The NAMEs of the index's columns in list order, joined by ",".
+  std::string IndexColumnNames(int32_t index) const;
+  // The COLNAMEs of the alternate key's attributes in item order, joined by ",".
+  std::string AlterKeyColumnNames(int32_t key) const;
+
   // --- automation ---
   const DispatchTable& GetDispatchTable() const override;
 
@@ -180,7 +271,21 @@ class TProjekt : public Dispatchable {
                      Variant* result) override;
 
  private:
+  struct MigrationState;
+  friend struct MigrationState;
+  // Steps 1 to 6 of key migration for one entity; false when step 4 stopped it.
+  bool MigrateOne(int32_t entity, bool rebuild, bool recompute_dependent, bool top_level);
+  // Removes an attribute from the model during key migration: from every index, link list and
+  // (at the end of the run) from Attributes, together with its index columns and key items.
+  void DropAttribute(TAtribut& attribute);
+  // Destroys the attributes dropped during key migration, with their columns and items.
+  void PurgeDroppedAttributes();
+  bool AttributeAlive(const TAtribut* attribute) const;
+  // Destroys the attributes of those IDs with their index columns and alternate-key items.
+  void DeleteAttributesWithKeyColumns(const std::unordered_set<int32_t>& ids);
+
   TListModels* owner_;
+  std::unique_ptr<MigrationState> migration_;
 };
 
 }  // namespace dravelin
