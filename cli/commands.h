@@ -12,4 +12,7 @@ enum ExitCode : int { kOk = 0, kCheckErrors = 1, kUsage = 2, kIoError = 3 };
 // Where a subcommand's handler leaves its exit code.
 int& ExitStatus();
 
+// "platforms" and "types PLATFORM" (cmd_platforms.cpp).
+void RegisterPlatformCommands(CLI::App& app);
+
 }  // namespace dravelin::cli

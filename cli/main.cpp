@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Dravelin - database design tool"};
   app.set_version_flag("--version", std::string("dravelin ") + DRAVELIN_VERSION);
   app.require_subcommand(0, 1);
+  RegisterPlatformCommands(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -21,7 +21,7 @@ class TTypedList : public TListCleared {
   T* FindByName(std::string_view name) const {
     return static_cast<T*>(TListCleared::FindByName(name));
   }
-  T* AddNew() { return static_cast<T*>(TListCleared::AddNew()); }
+  T* AddNew() override { return static_cast<T*>(TListCleared::AddNew()); }
   using TListCleared::Append;
   T* Append(std::unique_ptr<T> item) { return static_cast<T*>(TListCleared::Append(std::move(item))); }
 
