@@ -15,4 +15,7 @@ int& ExitStatus();
 // eval EXPRESSION and expand FILE|-: the template language without a model.
 void RegisterEvalCommands(CLI::App& app);
 
+// "platforms" and "types PLATFORM" (cmd_platforms.cpp).
+void RegisterPlatformCommands(CLI::App& app);
+
 }  // namespace dravelin::cli

@@ -11,5 +11,6 @@ inline constexpr const char* kProcess = "Proces_%d";
 inline constexpr const char* kDataStore = "Sklad_%d";
 inline constexpr const char* kTerminator = "Terminator_%d";
 inline constexpr const char* kDataFlow = "Tok_%d";
+inline constexpr const char* kTemplate = "Sablona_%d";
 
 }  // namespace dravelin::default_names

@@ -8,12 +8,12 @@ namespace dravelin {
 
 // Kinds of object a user-defined property belongs to.
 enum UserEditLevel : uint8_t {
-  kLevelProject = 0,
-  kLevelEntity = 2,
-  kLevelAttribute = 3,
-  kLevelIndex = 4,
-  kLevelRelationship = 5,
-  kLevelDictItem = 6
+  kPropertyOfProject = 0,
+  kPropertyOfEntity = 2,
+  kPropertyOfAttribute = 3,
+  kPropertyOfIndex = 4,
+  kPropertyOfRelationship = 5,
+  kPropertyOfDictItem = 6
 };
 
 class TUserEdit : public TFielded<TUserEdit, TBase2> {

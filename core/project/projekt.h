@@ -39,6 +39,12 @@
 namespace dravelin {
 
 class TListModels;
+class TTyp_sady;
+class TCustom_Typ_Sady;
+class TTyp;
+class TList_typ;
+class tlist_sady;
+class TCustomList_Sady;
 
 // What the shell attaches to a project: automation's three view operations run these.
 class ProjectView {
@@ -113,6 +119,10 @@ class TProjekt : public Dispatchable {
   bool LockFile = false;
   bool FileLocked = false;
   Callback OnModified, OnDestroy, OnBeforeStreamSave, OnSaved;
+
+  // --- platform (borrowed from the application's type sets; set by SetServer) ---
+  TTyp_sady* TypeSet = nullptr;
+  TList_typ* Types = nullptr;  // the data types of TypeSet
 
   // --- project properties ---
   int32_t IDSERVER = 0;
@@ -260,6 +270,21 @@ class TProjekt : public Dispatchable {
   std::string IndexColumnNames(int32_t index) const;
   // The COLNAMEs of the alternate key's attributes in item order, joined by ",".
   std::string AlterKeyColumnNames(int32_t key) const;
+
+  // IDSERVER := id; TypeSet := the shipped type set of that ID in the application's list (the
+  // owner list's), Types := its data types. When there is no such set, FindTypeSet's error box
+  // "Tahle sada neexistuje" is shown and both stay nullptr.
+  void SetServer(int32_t id);
+  // The application's shipped type sets and user customisations, or nullptr (no owner list, or
+  // an application without platforms).
+  tlist_sady* TypeSets() const;
+  TCustomList_Sady* UserTypeSets() const;
+  // The user's customisation of the project's platform (ID IDSERVER), or nullptr.
+  TCustom_Typ_Sady* CustomTypeSet() const;
+  // The data type of type_id when above 0; otherwise, when dict_id is above 0, the type of that
+  // dictionary item (nullptr when the item does not exist); otherwise shows the error box
+  // "Chyba pri vraceni typu". nullptr also when the project has no platform.
+  TTyp* ResolveType(int32_t type_id, int32_t dict_id) const;
 
   // --- automation ---
   const DispatchTable& GetDispatchTable() const override;

@@ -1,0 +1,99 @@
+// The platforms and types commands: the shipped type sets and the data types of one of them.
+#include <iostream>
+#include <string>
+
+#include "cli/commands.h"
+#include "core/persist/glob.h"
+#include "core/platform/dialogs.h"
+#include "core/platform/text.h"
+#include "core/platform/text_file.h"
+
+namespace dravelin::cli {
+
+namespace {
+
+// Loads the shipped type sets as the program does at start-up, or from the file given on the
+// command line. Messages go to stderr; false when there are no platforms.
+bool LoadPlatforms(TGlobal& global, const std::string& definitions) {
+  global.ReadSettings();
+  if (!definitions.empty()) {
+    if (!FileExists(definitions)) {
+      std::cerr << "dravelin: cannot read the definition file \"" << definitions << "\"\n";
+      return false;
+    }
+    global.filedef = definitions;
+  }
+  global.LoadTypeSets();
+  return !global.DefinitionsMissing;
+}
+
+// The type set named by ID or by NAME (letter case ignored), or nullptr.
+const TTyp_sady* FindPlatform(const tlist_sady& sets, const std::string& wanted) {
+  int32_t id = 0;
+  const bool by_id = TryStrToInt(Trim(wanted), id);
+  for (int i = 0; i < sets.Count(); ++i) {
+    const TTyp_sady* set = sets.Get(i);
+    if (by_id ? set->ID == id : SameText(Trim(set->NAME.str()), Trim(wanted))) return set;
+  }
+  return nullptr;
+}
+
+std::string Rule(bool takes, int32_t min, int32_t max, int32_t def) {
+  if (!takes) return "-";
+  return std::to_string(min) + ".." + std::to_string(max) + " (" + std::to_string(def) + ")";
+}
+
+void PrintTypes(const TTyp_sady& set) {
+  std::cout << "ID\tNAME\tPHNAME\tLENGTH\tDECIMALS\tTRANSFORMCODE\n";
+  for (const TTyp& t : set.Types) {
+    std::cout << t.ID << '\t' << t.NAME.str() << '\t' << t.PHNAME << '\t'
+              << Rule(t.LLENGTH, t.MINLENGTH, t.MAXLENGTH, t.DEFAULTLENGTH) << '\t'
+              << Rule(t.LDECIMAL, t.MINDECIMAL, t.MAXDECIMAL, t.DEFAULTDECIMAL) << '\t'
+              << t.TRANSFORMCODE << '\n';
+  }
+}
+
+}  // namespace
+
+void RegisterPlatformCommands(CLI::App& app) {
+  static std::string definitions;
+  static std::string platform;
+
+  CLI::App* list = app.add_subcommand("platforms", "List the platforms: ID, a tab, NAME");
+  list->add_option("--definitions", definitions, "Definition file instead of Dravelin.TS2");
+  list->callback([] {
+    NonInteractiveDialogs dialogs(&std::cerr);
+    ScopedDialogs scope(dialogs);
+    TGlobal global;
+    if (!LoadPlatforms(global, definitions)) {
+      ExitStatus() = kIoError;
+      return;
+    }
+    for (int i = 0; i < global.TypeSets.Count(); ++i) {
+      const TTyp_sady* set = global.TypeSets.Get(i);
+      std::cout << set->ID << '\t' << set->NAME.str() << '\n';
+    }
+  });
+
+  CLI::App* types = app.add_subcommand("types", "List the data types of one platform");
+  types->add_option("PLATFORM", platform, "Platform ID or name")->required();
+  types->add_option("--definitions", definitions, "Definition file instead of Dravelin.TS2");
+  types->callback([] {
+    NonInteractiveDialogs dialogs(&std::cerr);
+    ScopedDialogs scope(dialogs);
+    TGlobal global;
+    if (!LoadPlatforms(global, definitions)) {
+      ExitStatus() = kIoError;
+      return;
+    }
+    const TTyp_sady* set = FindPlatform(global.TypeSets, platform);
+    if (!set) {
+      std::cerr << "dravelin: unknown platform \"" << platform << "\" (see dravelin platforms)\n";
+      ExitStatus() = kUsage;
+      return;
+    }
+    PrintTypes(*set);
+  });
+}
+
+}  // namespace dravelin::cli
