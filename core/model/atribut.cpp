@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/platforms/typ.h"
+
 namespace dravelin {
 
 const FieldTable<TAtribut>& TAtribut::Fields() {
@@ -90,6 +92,14 @@ void TAtribut::AddFkSource(int32_t source, int32_t relationship) {
 void TAtribut::TakeSnapshot() {
   PrevValues = {COLNAME,         DEFAULT, CHECK, CONSTRAINTCHECK, DEF, DEF2, DEF3,
                 CONSTRAINTDEFAULT, CONSTRAINTUNIQUE, IDCHECK, IDDEFAULT};
+}
+
+void TAtribut::ApplyTypeDefaults(const TTyp& type) {
+  if (IDDICT == 0) dravelin::ApplyTypeDefaults(type, IDTYPE, LENGTH, DECIMAL);
+}
+
+void TAtribut::ChangeType(const TTyp& old_type, const TTyp& new_type) {
+  dravelin::ChangeType(old_type, new_type, IDTYPE, LENGTH, DECIMAL);
 }
 
 int TList_atrib::IndexOfForeignKey(int32_t idfkatr, int32_t idfkrel) const {

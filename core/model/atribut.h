@@ -8,6 +8,8 @@
 
 namespace dravelin {
 
+class TTyp;
+
 // The values of an attribute as the user last saw them (TakeSnapshot); key migration compares a
 // copy against its source's snapshot to tell whether the copy still carries the source's value.
 struct AttributeSnapshot {
@@ -74,6 +76,10 @@ class TAtribut : public TFielded<TAtribut> {
   void AddFkSource(int32_t source, int32_t relationship);
   // Copies the current values into PrevValues.
   void TakeSnapshot();
+  // Takes the type with its default length and decimals; nothing while a domain is set.
+  void ApplyTypeDefaults(const TTyp& type);
+  // Moves to the new type keeping a length and decimals the old type took (clamped).
+  void ChangeType(const TTyp& old_type, const TTyp& new_type);
 };
 
 class TList_atrib : public TOwnedList<TAtribut, &TAtribut::IDENT> {

@@ -1,6 +1,7 @@
 #include "core/model/dict_item.h"
 
 #include "core/persist/stream.h"
+#include "core/platforms/typ.h"
 
 namespace dravelin {
 
@@ -27,6 +28,14 @@ const FieldTable<TDict_item>& TDict_item::Fields() {
 }
 
 void TDict_item::WriteBeginTag(TStreamWriter& stream) const { stream.Tag(110); }
+
+void TDict_item::ApplyTypeDefaults(const TTyp& type) {
+  dravelin::ApplyTypeDefaults(type, IDTYPE, LENGTH, DECIMAL);
+}
+
+void TDict_item::ChangeType(const TTyp& old_type, const TTyp& new_type) {
+  dravelin::ChangeType(old_type, new_type, IDTYPE, LENGTH, DECIMAL);
+}
 
 TDict_item* TList_dict::AddDictItem(std::string_view name, int32_t idtype, int32_t length,
                                     int32_t decimal) {

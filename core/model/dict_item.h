@@ -6,6 +6,8 @@
 
 namespace dravelin {
 
+class TTyp;
+
 class TDict_item : public TFielded<TDict_item> {
  public:
   std::string PHNAME;  // domain name used in scripts
@@ -21,6 +23,10 @@ class TDict_item : public TFielded<TDict_item> {
   // An item without a name is not kept.
   bool IsValid() const override { return !Trim(NAME.str()).empty(); }
   std::string GetPhysicalName() const override { return PHNAME; }
+  // Takes the type with its default length and decimals.
+  void ApplyTypeDefaults(const TTyp& type);
+  // Moves to the new type keeping a length and decimals the old type took (clamped).
+  void ChangeType(const TTyp& old_type, const TTyp& new_type);
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "DICT"; }
 };

@@ -21,6 +21,17 @@ const FieldTable<TUserEdit>& TUserEdit::Fields() {
 
 void TUserEdit::WriteBeginTag(TStreamWriter& stream) const { stream.Tag(125); }
 
+bool TUserEdit::DefaultAsBool() const {
+  const std::string d = Trim(DEFAULT);
+  return !(d.empty() || d == "0");
+}
+
+void TUserEdit::AddDefaultTo(TListVars& vars) const {
+  if (vars.HasVar(NAME.str())) return;
+  if (TYPE == 0) vars.AddText(NAME.str(), DEFAULT);
+  if (TYPE == 1) vars.AddBool(NAME.str(), DefaultAsBool());
+}
+
 void TList_UserEdit::WriteXmlList(TextLines& lines) const {
   lines.push_back("<USEREDITS>");
   for (const TUserEdit& item : *this) item.WriteXml(lines);

@@ -26,6 +26,12 @@ class TUserEdit : public TFielded<TUserEdit, TBase2> {
 
   static const FieldTable<TUserEdit>& Fields();
   const char* ClassName() const override { return "TUserEdit"; }
+
+  // A logical property's default: false when DEFAULT is "0" or blank (trimmed), else true.
+  bool DefaultAsBool() const;
+  // Adds the property's default to the variables unless they hold the name already: a text
+  // variable (TYPE 0) or a logical one (TYPE 1); other types add nothing.
+  void AddDefaultTo(TListVars& vars) const;
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "USEREDIT"; }
 };

@@ -259,6 +259,10 @@ ProjectDefaults TGlobal::MakeProjectDefaults() const {
   d.rulepkconstraintname = rulepkconstraintname;
   d.filescript = filescript;
   d.LockFiles = LockFiles;
+  d.parent_update = static_cast<uint8_t>(parent_update);
+  d.parent_delete = static_cast<uint8_t>(parent_delete);
+  d.child_insert = static_cast<uint8_t>(child_insert);
+  d.child_update = static_cast<uint8_t>(child_update);
   return d;
 }
 

@@ -192,6 +192,24 @@ std::string FormatMsg(std::string_view pattern, std::initializer_list<std::strin
   return out;
 }
 
+std::string ReplaceAllNoCase(std::string_view text, std::string_view pattern,
+                             std::string_view value) {
+  if (pattern.empty()) return std::string(text);
+  const std::string upper_text = UpperCase(text);
+  const std::string upper_pattern = UpperCase(pattern);
+  // case folding keeps every character's byte length, so positions carry over
+  std::string out;
+  size_t from = 0;
+  for (size_t at = upper_text.find(upper_pattern); at != std::string::npos;
+       at = upper_text.find(upper_pattern, from)) {
+    out.append(text.substr(from, at - from));
+    out += value;
+    from = at + pattern.size();
+  }
+  out.append(text.substr(from));
+  return out;
+}
+
 size_t Utf8Length(std::string_view s) {
   size_t n = 0;
   for (size_t i = 0; i < s.size(); ++n) DecodeAt(s, i);

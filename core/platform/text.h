@@ -36,6 +36,9 @@ bool TryStrToInt(std::string_view s, int32_t& out);
 // "%". Placeholders beyond the arguments stay as they are.
 std::string FormatMsg(std::string_view pattern, std::initializer_list<std::string_view> args);
 
+// Replaces every occurrence of pattern (found without regard to letter case) by value.
+std::string ReplaceAllNoCase(std::string_view text, std::string_view pattern, std::string_view value);
+
 // Number of characters (not bytes) of a UTF-8 text; an invalid byte counts as one character.
 size_t Utf8Length(std::string_view s);
 // The first max_chars characters of a UTF-8 text; never cuts inside a character.

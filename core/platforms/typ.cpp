@@ -241,4 +241,19 @@ TTyp* TList_typ::FindTypeByCodes(std::string_view codes) const {
   return nullptr;
 }
 
+void ApplyTypeDefaults(const TTyp& type, int32_t& idtype, int32_t& length, int32_t& decimals) {
+  idtype = type.ID;
+  length = type.DEFAULTLENGTH;
+  decimals = type.DEFAULTDECIMAL;
+}
+
+void ChangeType(const TTyp& old_type, const TTyp& new_type, int32_t& idtype, int32_t& length,
+                int32_t& decimals) {
+  idtype = new_type.ID;
+  int32_t clamped_length = length, clamped_decimals = decimals;
+  new_type.ClampLengthDecimals(clamped_length, clamped_decimals);
+  length = old_type.LLENGTH ? clamped_length : new_type.DEFAULTLENGTH;
+  decimals = old_type.LDECIMAL ? clamped_decimals : new_type.DEFAULTDECIMAL;
+}
+
 }  // namespace dravelin

@@ -84,6 +84,13 @@ class TList_typ : public TTypedList<TTyp> {
   TTyp* FindTypeByCodes(std::string_view codes) const;
 };
 
+// A new type for a column or domain: its ID, default length and default decimals.
+void ApplyTypeDefaults(const TTyp& type, int32_t& idtype, int32_t& length, int32_t& decimals);
+// Moves a column or domain to another type: a length (decimals) the old type took stays,
+// clamped into the new type's range; otherwise the new type's default is taken.
+void ChangeType(const TTyp& old_type, const TTyp& new_type, int32_t& idtype, int32_t& length,
+                int32_t& decimals);
+
 // The ";"-separated entries of a code list, trimmed and upper-cased, empty ones dropped.
 std::vector<std::string> SplitCodeList(std::string_view codes);
 

@@ -10,6 +10,10 @@ namespace dravelin {
 TRelace* TProjekt::AddRelationship(int32_t parent, int32_t child, uint8_t kind) {
   TRelace* r = Relations.AddRelation(parent, child);
   r->TYPEREL = kind;
+  r->INTEGPARUPDATE = Defaults.parent_update;
+  r->INTEGPARDELETE = Defaults.parent_delete;
+  r->INTEGCHUPDATE = Defaults.child_update;
+  r->INTEGCHINSERT = Defaults.child_insert;
   r->PhysicalName = DEFAUTPHRELNAME;
   r->PARC2 = 1;
   for (const TSubmodel& s : Submodels) {
@@ -71,6 +75,19 @@ void TProjekt::DeleteEntityParts(int32_t entity, bool permissions) {
     AlterKeyItems.DeleteOwned(key->ID);
     AlterKeys.DeleteAt(i);
   }
+  if (permissions)
+    Templates.DeleteIf([entity](const TBase& b) {
+      const auto& t = static_cast<const TTemplate&>(b);
+      return t.LEVEL == kLevelObject && t.IDPARENT == entity;
+    });
+}
+
+TTemplate* TProjekt::AddTemplate() {
+  TTemplate* t = Templates.AddNew();
+  t->ENABLED = true;
+  t->VALUE.clear();
+  SetModified(true);
+  return t;
 }
 
 void TProjekt::DeleteMigratedFrom(int32_t entity) {

@@ -4,6 +4,7 @@
 
 #include "core/platform/dialogs.h"
 #include "core/platform/pump.h"
+#include "core/platforms/typ.h"
 #include "core/project/key_names.h"
 #include "core/project/migration_state.h"
 
@@ -66,6 +67,16 @@ void TProjekt::SyncMigratedAttribute(const TAtribut& k, TAtribut& x, bool new_co
   x.IDDICT = k.IDDICT;
   x.LENGTH = k.LENGTH;
   x.DECIMAL = k.DECIMAL;
+  // an identity or auto-increment key arrives in the child as its plain export type
+  const TTyp* type = x.IDTYPE > 0 && Types ? Types->FindById(x.IDTYPE) : nullptr;
+  if (type && type->EXPORTTO != 0) {
+    x.IDTYPE = type->EXPORTTO;
+    if (const TTyp* exported = Types->FindById(type->EXPORTTO)) {
+      if (exported->LLENGTH) x.LENGTH = type->EXPORTTOLENGTH;
+      if (exported->LDECIMAL) x.DECIMAL = type->EXPORTTODECIMAL;
+      exported->ClampLengthDecimals(x.LENGTH, x.DECIMAL);
+    }
+  }
   if (Trim(x.COLNAME.str()).empty()) {
     x.COLNAME = DefaultColumnName(x.RoleOrName());
     x.PrevValues.COLNAME = x.COLNAME.str();

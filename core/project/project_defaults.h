@@ -17,6 +17,8 @@ struct ProjectDefaults {
   std::string rulepkconstraintname = "pk_%tablename%";
   std::string filescript = "script.sql";
   bool LockFiles = false;
+  // Referential actions new relationships start with.
+  uint8_t parent_update = 0, parent_delete = 0, child_insert = 0, child_update = 0;
 };
 
 }  // namespace dravelin

@@ -5,7 +5,8 @@
 
 namespace dravelin {
 
-TProjekt::TProjekt(TListModels* owner, const ProjectDefaults& defaults) : owner_(owner) {
+TProjekt::TProjekt(TListModels* owner, const ProjectDefaults& defaults)
+    : Defaults(defaults), owner_(owner) {
   if (owner_) owner_->Add(this);
   LockFile = defaults.LockFiles;
   ZOOM = ZOOM2 = defaults.zoom;

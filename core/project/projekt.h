@@ -109,6 +109,9 @@ class TProjekt : public Dispatchable {
   TextLines CheckMessages;  // report of the last model check
   std::unique_ptr<ProjectView> View;
 
+  // The application settings the project was made with (defaults of new objects).
+  ProjectDefaults Defaults;
+
   // --- identity and state ---
   Guid GUID = Guid::New();          // identity of the model; saved
   Guid InstanceGUID = Guid::New();  // identity of this open instance; never saved
@@ -233,6 +236,46 @@ class TProjekt : public Dispatchable {
   bool NodeHasSupertype(int32_t node) const;
   // The entity is a subtype of some node.
   bool IsSubtype(int32_t entity) const;
+
+  // --- names and types of columns ---
+  // RULETABLENAME with "%entname%" replaced, through the platform's table-name rules.
+  std::string MakeTableName(std::string_view entity_name) const;
+  // RULECOLNAME with "%atrname%" and "%entname%" replaced, through the column-name rules.
+  std::string MakeColumnName(std::string_view attribute_name, std::string_view entity_name) const;
+  // The name through the platform's domain-name rules.
+  std::string MakeDictName(std::string_view name) const;
+  // The name through the platform's alternate-key-name rules.
+  std::string MakeAlterKeyName(std::string_view name) const;
+  // The attribute's type as text: its domain's when it has one, else its own type's with its
+  // length and decimals; empty when the attribute or the type is missing.
+  std::string AttributeTypeText(int32_t attribute) const;
+  // What a column is made of once its domain is taken into account.
+  struct Column {
+    std::string type_name;
+    int32_t length = 0;
+    int32_t decimals = 0;
+    std::string physical_type;
+    std::string default_value;
+    std::string check;
+    std::string constraint_check;
+    std::string def;
+    std::string def2;
+  };
+  // Type, length, decimals, default and check from the attribute's domain when it has one, else
+  // from the attribute; its own CONSTRAINTCHECK, DEF and DEF2 in either case.
+  Column EffectiveColumn(int32_t attribute) const;
+  std::string DictItemTypeText(const TDict_item& item) const;
+  std::string DictItemPhysicalTypeText(const TDict_item& item) const;
+  // PHNAME of that domain; empty when there is none.
+  std::string DictItemPhysicalName(int32_t item) const;
+  // The referential-integrity switches and the default relationship name from the platform.
+  void ApplyPlatformRiDefaults();
+  // A new, enabled, empty model template; the caller sets its level and owner.
+  TTemplate* AddTemplate();
+  // Gives every object the defaults of the user-defined properties of its kind (project
+  // definitions first, then the user's and the shipped platform's), then lets the values the
+  // objects store win; run before a generation.
+  void ApplyUserEdits();
 
   // --- editing operations ---
   // Deletes the entity with its attributes, keys, indexes, permissions, relationships,
