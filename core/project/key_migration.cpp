@@ -234,15 +234,16 @@ bool TProjekt::MigrateOne(int32_t entity_id, bool rebuild, bool recompute_depend
     for (TRelace& r : Relations)
       if (r.IDENTFROM == entity_id) parent_of.push_back(&r);
   }
-  std::vector<TAtribut*> own;
-  if (st.links_trusted) {
-    own = e->OwnAttributes;
-  } else {
-    for (TAtribut& a : Attributes)
-      if (a.IDENT == entity_id && AttributeAlive(&a)) own.push_back(&a);
-  }
   for (TRelace* r : parent_of) {
     if (!r->IsKeyMigrating()) continue;
+    // copies made for an earlier relationship to the entity itself count as its attributes
+    std::vector<TAtribut*> own;
+    if (st.links_trusted) {
+      own = e->OwnAttributes;
+    } else {
+      for (TAtribut& a : Attributes)
+        if (a.IDENT == entity_id && AttributeAlive(&a)) own.push_back(&a);
+    }
     const bool identifying = r->TYPEREL == kIdentifying;
     TEntita* child = Entities.FindById(r->IDENTTO);
     auto create_copy = [&](TAtribut& k) {
