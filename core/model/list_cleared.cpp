@@ -1,5 +1,6 @@
 #include "core/model/list_cleared.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/persist/stream.h"
@@ -23,7 +24,7 @@ TBase* TListCleared::Append(std::unique_ptr<TBase> item) {
   TBase* raw = item.release();
   raw->owner_list_ = this;
   items_.push_back(raw);
-  if (!index_dirty_) index_.emplace(raw->ID, static_cast<int>(items_.size()) - 1);
+  if (!index_dirty_ && !index_.emplace(raw->ID, raw).second) duplicates_ = true;
   return raw;
 }
 
@@ -36,31 +37,49 @@ void TListCleared::RecalcNextId() {
 
 void TListCleared::RebuildIndex() const {
   index_.clear();
-  for (size_t i = 0; i < items_.size(); ++i) index_.emplace(items_[i]->ID, static_cast<int>(i));
+  duplicates_ = false;
+  for (TBase* item : items_)
+    if (!index_.emplace(item->ID, item).second) duplicates_ = true;
   index_dirty_ = false;
+}
+
+void TListCleared::Forget(TBase& item) {
+  item.owner_list_ = nullptr;
+  if (index_dirty_) return;
+  auto it = index_.find(item.ID);
+  if (it == index_.end() || it->second != &item) return;
+  if (duplicates_)
+    index_dirty_ = true;  // a later item of the same ID becomes the first
+  else
+    index_.erase(it);
 }
 
 void TListCleared::IdChanged(TBase& item, int32_t old_id) {
   if (index_dirty_) return;
-  // the usual case — an item read right after it was appended — is kept up to date in place
-  const int last = static_cast<int>(items_.size()) - 1;
-  if (last >= 0 && items_[static_cast<size_t>(last)] == &item) {
-    if (auto it = index_.find(old_id); it != index_.end() && it->second == last) index_.erase(it);
-    index_.emplace(item.ID, last);
-    return;
+  if (auto it = index_.find(old_id); it != index_.end() && it->second == &item) {
+    if (duplicates_) {
+      index_dirty_ = true;
+      return;
+    }
+    index_.erase(it);
   }
-  index_dirty_ = true;
-}
-
-int TListCleared::IndexOfId(int32_t id) const {
-  if (index_dirty_) RebuildIndex();
-  auto it = index_.find(id);
-  return it == index_.end() ? -1 : it->second;
+  if (!index_.emplace(item.ID, &item).second) {
+    // which of the two comes first depends on their positions
+    duplicates_ = true;
+    index_dirty_ = true;
+  }
 }
 
 TBase* TListCleared::FindById(int32_t id) const {
-  const int i = IndexOfId(id);
-  return i < 0 ? nullptr : items_[static_cast<size_t>(i)];
+  if (index_dirty_) RebuildIndex();
+  auto it = index_.find(id);
+  return it == index_.end() ? nullptr : it->second;
+}
+
+int TListCleared::IndexOfId(int32_t id) const {
+  const TBase* item = FindById(id);
+  if (!item) return -1;
+  return static_cast<int>(std::find(items_.begin(), items_.end(), item) - items_.begin());
 }
 
 TBase* TListCleared::FindByName(std::string_view name) const {
@@ -73,8 +92,7 @@ void TListCleared::DeleteAt(int position) {
   TBase* item = Get(position);
   if (!item) throw std::out_of_range("List index out of bounds (-1)");
   items_.erase(items_.begin() + position);
-  index_dirty_ = true;
-  item->owner_list_ = nullptr;
+  Forget(*item);
   delete item;
 }
 
@@ -90,7 +108,7 @@ void TListCleared::Clear() {
   }
   items_.clear();
   index_.clear();
-  index_dirty_ = false;
+  index_dirty_ = duplicates_ = false;
 }
 
 void TListCleared::AppendCopies(const TNewList& source) {

@@ -47,8 +47,9 @@ class TListCleared : public TNewList {
   // Sets the counter to the largest ID among the items (0 when empty).
   void RecalcNextId();
 
-  // Position of the first item with that ID, or -1. Constant time.
+  // Position of the first item with that ID, or -1.
   int IndexOfId(int32_t id) const;
+  // The first item with that ID, or nullptr. Constant time.
   TBase* FindById(int32_t id) const;
   // The first item whose NAME equals the text exactly (letter case counts), or nullptr.
   TBase* FindByName(std::string_view name) const;
@@ -88,20 +89,18 @@ class TListCleared : public TNewList {
     size_t keep = 0;
     for (TBase* item : items_) {
       if (pred(*item)) {
-        item->owner_list_ = nullptr;
+        Forget(*item);
         delete item;
       } else {
         items_[keep++] = item;
       }
     }
-    if (keep != items_.size()) {
-      items_.resize(keep);
-      index_dirty_ = true;
-    }
+    items_.resize(keep);
   }
 
  protected:
-  void PositionsChanged() override { index_dirty_ = true; }
+  // Only with shared identifiers does the order decide which item is the first of its ID.
+  void PositionsChanged() override { index_dirty_ = index_dirty_ || duplicates_; }
 
  private:
   friend class ObjectId;
@@ -110,14 +109,18 @@ class TListCleared : public TNewList {
   using TNewList::Put;
 
   void IdChanged(TBase& item, int32_t old_id);
+  // Takes a removed item out of the index.
+  void Forget(TBase& item);
   void RebuildIndex() const;
 
   TProjekt* project_;
   int32_t next_id_ = 0;
   std::unique_ptr<TBase> stream_item_;
-  // ID → position of the first item with it; rebuilt lazily after positions move
-  mutable std::unordered_map<int32_t, int> index_;
+  // ID → the first item with it. Kept in step with every change; rebuilt (lazily) only when
+  // items share an identifier and one of them goes or moves.
+  mutable std::unordered_map<int32_t, TBase*> index_;
   mutable bool index_dirty_ = false;
+  mutable bool duplicates_ = false;  // some identifier is shared by several items
 };
 
 }  // namespace dravelin

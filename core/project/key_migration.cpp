@@ -10,17 +10,6 @@
 
 namespace dravelin {
 
-namespace {
-
-// Inserts the attribute into a list kept in attribute-list order.
-void InsertInOrder(std::vector<TAtribut*>& list, TAtribut* a) {
-  auto at = std::upper_bound(list.begin(), list.end(), a, [](const TAtribut* x, const TAtribut* y) {
-    return x->ListOrder < y->ListOrder;
-  });
-  list.insert(at, a);
-}
-
-}  // namespace
 
 void TProjekt::TakeAttributeSnapshots() {
   for (TAtribut& a : Attributes) a.TakeSnapshot();
@@ -125,7 +114,7 @@ void TProjekt::MergeSameNamedAttributes(int32_t entity) {
       if (a.IDFKATR == q->ID) {
         st.RemoveCopy(&a);
         a.IDFKATR = p->ID;
-        if (a.IDFKATR != 0) InsertInOrder(st.by_fk[MigrationState::Key(a.IDFKATR, a.IDFKREL)], &a);
+        st.RekeyCopy(&a);
       }
       for (FkSource& src : a.ExtraFkSources)
         if (src.attribute == q->ID) src.attribute = p->ID;
@@ -258,11 +247,10 @@ bool TProjekt::MigrateOne(int32_t entity_id, bool rebuild, bool recompute_depend
       Attributes.Append(std::move(item));
       child->OwnAttributes.push_back(x);
       e->MigratedCopies.push_back(x);
-      st.copy_holders[x].push_back(e);
       st.AddCopy(x);
     };
     auto target_of = [&](TAtribut& k) -> TAtribut* {
-      if (KeyMigrationMode == 0) return st.FindCopy(k.ID, r->ID);
+      if (KeyMigrationMode == 0) return st.FindCopy(k.ID, r->ID, child);
       if (KeyMigrationMode != 3) return nullptr;
       if (!st.links_trusted || !child) {
         const int pos = FindMigrationTarget(k, r->ID, r->IDENTTO);
@@ -279,7 +267,7 @@ bool TProjekt::MigrateOne(int32_t entity_id, bool rebuild, bool recompute_depend
         const bool source = r->ParentKeyKind == kPrimaryKey ? k->PK
                                                             : k->UNIQUE && k->ID == r->ParentKeyId;
         if (!source) continue;
-        if (TAtribut* found = st.FindCopy(k->ID, r->ID)) {
+        if (TAtribut* found = st.FindCopy(k->ID, r->ID, child)) {
           SyncMigratedAttribute(*k, *found, false, identifying);
           continue;
         }
@@ -290,7 +278,7 @@ bool TProjekt::MigrateOne(int32_t entity_id, bool rebuild, bool recompute_depend
             } else {
               st.RemoveCopy(t);
               t->SetForeignKey(k->ID, r->ID, entity_id);
-              InsertInOrder(st.by_fk[MigrationState::Key(k->ID, r->ID)], t);
+              st.RekeyCopy(t);
               st.pending_pk.push_back(t);
             }
             st.links_exact = false;
@@ -332,20 +320,28 @@ void TProjekt::MigrateKeys(int32_t entity, bool rebuild, bool recompute_dependen
     if (!migration_) migration_ = std::make_unique<MigrationState>();
   }
   MigrationState& st = *migration_;
-  if (!st.in_bulk || !st.index_built) {
-    st.by_fk.clear();
-    st.key_items.clear();
-    st.next_order = 0;
-    for (TAtribut& a : Attributes) {
-      a.ListOrder = ++st.next_order;
-      if (AttributeAlive(&a)) st.AddCopy(&a);
-    }
-    for (TAlterKeyItem& item : AlterKeyItems) st.key_items[item.IDALTERKEY].push_back(&item);
-    st.index_built = true;
-  }
   if (!st.in_bulk) {
     st.full_check_done = false;
     st.links_trusted = rebuild;
+  }
+  bool rebuilt = false;
+  if (!st.in_bulk || !st.index_built) {
+    // the links tell where copies live, so the first step's rebuild comes first
+    if (rebuild && !(st.in_bulk && st.links_exact)) {
+      RebuildLinks();
+      rebuilt = true;
+    }
+    st.local_copies = st.links_trusted && st.misplaced_copies == 0;
+    st.by_fk.clear();
+    st.key_items.clear();
+    st.next_order = 0;
+    if (!st.local_copies)
+      for (TAtribut& a : Attributes) {
+        a.ListOrder = ++st.next_order;
+        if (AttributeAlive(&a)) st.AddCopy(&a);
+      }
+    for (TAlterKeyItem& item : AlterKeyItems) st.key_items[item.IDALTERKEY].push_back(&item);
+    st.index_built = true;
   }
 
   // depth-first over identifying relationships, without recursion
@@ -354,7 +350,7 @@ void TProjekt::MigrateKeys(int32_t entity, bool rebuild, bool recompute_dependen
     size_t next = 0;
   };
   std::vector<Frame> stack;
-  if (MigrateOne(entity, rebuild, recompute_dependent, true))
+  if (MigrateOne(entity, rebuild && !rebuilt, recompute_dependent, true))
     if (TEntita* e = Entities.FindById(entity)) stack.push_back({e});
   while (!stack.empty()) {
     Frame& top = stack.back();

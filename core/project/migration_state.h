@@ -1,8 +1,9 @@
 // What key migration keeps between its steps: the foreign-key copies indexed by source and
-// relationship, the attributes dropped during the run, the copies whose key flag may lag behind
-// their relationship, and which entities' link lists hold each copy.
+// relationship, the attributes dropped during the run and the copies whose key flag may lag
+// behind their relationship.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
@@ -17,12 +18,15 @@ struct TProjekt::MigrationState {
     return (uint64_t{static_cast<uint32_t>(source)} << 32) | static_cast<uint32_t>(relationship);
   }
 
-  // Copies by (IDFKATR, IDFKREL), each in attribute-list order.
+  // Where the copy of a source for a relationship is looked up. Normally every copy lives in its
+  // relationship's child, and the child's OwnAttributes (in list order) is where to look; a
+  // model with a copy elsewhere gets an index of all copies instead.
+  bool local_copies = false;
+  int misplaced_copies = 0;  // counted by RebuildLinks
+  // Copies by (IDFKATR, IDFKREL), each in attribute-list order (only without local_copies).
   std::unordered_map<uint64_t, std::vector<TAtribut*>> by_fk;
   // Items of each alternate key, in item-list order.
   std::unordered_map<int32_t, std::vector<TAlterKeyItem*>> key_items;
-  // The entities whose MigratedCopies hold an attribute.
-  std::unordered_map<const TAtribut*, std::vector<TEntita*>> copy_holders;
   // Dropped during the run; destroyed when it ends.
   std::unordered_set<const TAtribut*> dropped;
   // Foreign keys re-pointed without synchronisation: their PK follows at the next step 4.
@@ -38,16 +42,32 @@ struct TProjekt::MigrationState {
   bool links_trusted = false;    // the run started with a rebuild of the links
 
   void AddCopy(TAtribut* a) {
-    if (a->IDFKATR != 0) by_fk[Key(a->IDFKATR, a->IDFKREL)].push_back(a);
+    if (!local_copies && a->IDFKATR != 0) by_fk[Key(a->IDFKATR, a->IDFKREL)].push_back(a);
+  }
+  // Files a copy whose source changed under its new key, in list order.
+  void RekeyCopy(TAtribut* a) {
+    if (local_copies || a->IDFKATR == 0) return;
+    std::vector<TAtribut*>& list = by_fk[Key(a->IDFKATR, a->IDFKREL)];
+    auto at = std::upper_bound(list.begin(), list.end(), a, [](const TAtribut* x, const TAtribut* y) {
+      return x->ListOrder < y->ListOrder;
+    });
+    list.insert(at, a);
   }
   void RemoveCopy(const TAtribut* a) {
+    if (local_copies) return;
     auto it = by_fk.find(Key(a->IDFKATR, a->IDFKREL));
     if (it == by_fk.end()) return;
     std::erase(it->second, a);
     if (it->second.empty()) by_fk.erase(it);
   }
   // First live copy of the source for the relationship, in list order.
-  TAtribut* FindCopy(int32_t source, int32_t relationship) const {
+  TAtribut* FindCopy(int32_t source, int32_t relationship, const TEntita* child) const {
+    if (local_copies) {
+      if (child)
+        for (TAtribut* a : child->OwnAttributes)
+          if (a->IDFKATR == source && a->IDFKREL == relationship && !dropped.count(a)) return a;
+      return nullptr;
+    }
     auto it = by_fk.find(Key(source, relationship));
     return it == by_fk.end() || it->second.empty() ? nullptr : it->second.front();
   }

@@ -64,7 +64,7 @@ void Edit(TProjekt& p, Rng& rng) {
   if (p.Attributes.Count() == 0 || p.Relations.Count() == 0) return;
   TAtribut* a = p.Attributes.Get(Pick(rng, p.Attributes.Count()));
   TRelace* r = p.Relations.Get(Pick(rng, p.Relations.Count()));
-  switch (Pick(rng, 8)) {
+  switch (Pick(rng, 9)) {
     case 0:
       if (!a->IsForeignKey()) a->PK = !a->PK;
       break;
@@ -86,6 +86,10 @@ void Edit(TProjekt& p, Rng& rng) {
       break;
     case 6:
       a->ROLENAME = Pick(rng, 2) ? "role" : "";
+      break;
+    case 7:
+      // a copy moved to another entity, as a hand-edited file may have it
+      a->IDENT = p.Entities.Get(Pick(rng, p.Entities.Count()))->ID;
       break;
     default:
       // removed behind the model's back: its copies dangle until their parent migrates
