@@ -35,6 +35,9 @@ class TAtribut : public TFielded<TAtribut> {
   int32_t IDFKATR = 0;  // for a foreign-key copy: the parent attribute it copies
   int32_t IDFKENT = 0;  // for a foreign-key copy: the parent entity
   int32_t IDFKREL = 0;  // for a foreign-key copy: the relationship that carried it
+  // Run-time only: further sources of a copy that stands for several (unifying key migration).
+  // Kept beside the key fields, which key migration reads for every attribute.
+  std::vector<FkSource> ExtraFkSources;
   int32_t LENGTH = 0;
   int32_t DECIMAL = 0;
   bool NOTNULL = false;
@@ -52,7 +55,6 @@ class TAtribut : public TFielded<TAtribut> {
   uint8_t LegacyFlag1 = 0, LegacyFlag2 = 0;
 
   // Run-time only.
-  std::vector<FkSource> ExtraFkSources;
   AttributeSnapshot PrevValues;
   // Grows with the position in the attribute list; key migration keeps link lists in list order
   // by it.

@@ -32,6 +32,7 @@ class TEntita : public TFielded<TEntita> {
   std::vector<TAtribut*> MigratedCopies;
   std::vector<TRelace*> ParentRelationships;
   std::vector<TRelace*> ChildRelationships;
+  int LinkIndex = -1;  // position in the entity list at the last rebuild of the links
 
   static const FieldTable<TEntita>& Fields();
   const char* ClassName() const override { return "TEntita"; }

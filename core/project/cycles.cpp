@@ -55,6 +55,44 @@ bool TProjekt::HasIdentifyingCycle(int32_t* on_cycle) const {
   return false;
 }
 
+bool TProjekt::IdentifyingCycleThroughLinks(int32_t* on_cycle) const {
+  // 0 unvisited, 1 on the current path, 2 finished, by the entities' link positions
+  std::vector<uint8_t> state(static_cast<size_t>(Entities.Count()), 0);
+  struct Frame {
+    const TEntita* entity;
+    size_t next;
+  };
+  std::vector<Frame> path;
+  for (const TEntita& start : Entities) {
+    if (state[static_cast<size_t>(start.LinkIndex)] != 0) continue;
+    path.push_back({&start, 0});
+    state[static_cast<size_t>(start.LinkIndex)] = 1;
+    while (!path.empty()) {
+      Frame& f = path.back();
+      const auto& rels = f.entity->ParentRelationships;
+      while (f.next < rels.size() &&
+             (rels[f.next]->TYPEREL != kIdentifying || !rels[f.next]->ChildEntity))
+        ++f.next;
+      if (f.next >= rels.size()) {
+        state[static_cast<size_t>(f.entity->LinkIndex)] = 2;
+        path.pop_back();
+        continue;
+      }
+      const TEntita* child = rels[f.next++]->ChildEntity;
+      uint8_t& s = state[static_cast<size_t>(child->LinkIndex)];
+      if (s == 1) {
+        if (on_cycle) *on_cycle = child->ID;
+        return true;
+      }
+      if (s == 0) {
+        s = 1;
+        path.push_back({child, 0});
+      }
+    }
+  }
+  return false;
+}
+
 bool TProjekt::CreatesCycle(int32_t child, int32_t parent, int32_t relationship) const {
   const auto children = IdentifyingByParent(Relations);
   // along identifying relationships from the child, skipping the one being edited

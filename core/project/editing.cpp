@@ -35,8 +35,7 @@ void TProjekt::DeleteRelationship(int32_t relationship) {
     const int32_t parent = r->IDENTFROM, child = r->IDENTTO;
     SubmodelItems.DeletePlacementsOf(relationship, 3);
     Relations.DeleteById(relationship);
-    MigrateKeys(parent, true, true);
-    MigrateKeys(child, true, true);
+    MigrateEntities({parent, child});
   }
   SetModified(true);
 }
@@ -56,7 +55,7 @@ void TProjekt::DeleteEntity(int32_t entity) {
   InheritRelations.DeleteLinksOf(entity);
   DeleteMigratedFrom(entity);
   SubmodelItems.DeletePlacementsOf(entity, 0);
-  for (int32_t child : children) MigrateKeys(child, true, true);
+  MigrateEntities(children);
   SetModified(true);
 }
 

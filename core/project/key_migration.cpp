@@ -187,7 +187,24 @@ bool TProjekt::MigrateOne(int32_t entity_id, bool rebuild, bool recompute_depend
 
   // 4. The key flag of a copy follows its relationship's kind; copies of relationships that
   //    migrate nothing go. Within a run only re-pointed copies can be out of step.
-  if (top_level && !st.full_check_done) {
+  if (top_level && !st.full_check_done && st.links_fresh) {
+    // the foreign keys as the rebuild met them; nothing has changed their key flags since
+    for (auto it = st.foreign_keys.rbegin(); it != st.foreign_keys.rend(); ++it) {
+      if (st.dropped.count(it->attribute)) continue;
+      if (!it->relationship) {
+        ShowError("Chyba v kontrole atributu");
+        return false;
+      }
+      const uint8_t kind = it->relationship->TYPEREL;
+      if (kind == kIdentifying && !it->pk)
+        it->attribute->PK = true;
+      else if (kind == kNonIdentifying && it->pk)
+        it->attribute->PK = false;
+      else if (kind == kNoMigration)
+        DropAttribute(*it->attribute);
+    }
+    st.full_check_done = true;
+  } else if (top_level && !st.full_check_done) {
     for (int i = Attributes.Count() - 1; i >= 0; --i) {
       TAtribut* x = Attributes.Get(i);
       if (!AttributeAlive(x) || x->IDFKATR == 0) continue;
@@ -309,27 +326,20 @@ bool TProjekt::MigrateOne(int32_t entity_id, bool rebuild, bool recompute_depend
 
 void TProjekt::MigrateKeys(int32_t entity, bool rebuild, bool recompute_dependent) {
   const bool own_run = !migration_ || !migration_->in_bulk;
-  if (own_run) {
-    int32_t on_cycle = 0;
-    if (HasIdentifyingCycle(&on_cycle)) {
-      const TEntita* e = Entities.FindById(on_cycle);
-      ShowError(FormatMsg("Identifikační relace tvoří cyklus přes entitu \"%s\"; klíče nelze převést.",
-                          {e ? e->NAME.str() : std::to_string(on_cycle)}));
-      return;
-    }
-    if (!migration_) migration_ = std::make_unique<MigrationState>();
-  }
+  if (!migration_) migration_ = std::make_unique<MigrationState>();
   MigrationState& st = *migration_;
   if (!st.in_bulk) {
     st.full_check_done = false;
     st.links_trusted = rebuild;
   }
   bool rebuilt = false;
+  st.links_fresh = false;
   if (!st.in_bulk || !st.index_built) {
     // the links tell where copies live, so the first step's rebuild comes first
     if (rebuild && !(st.in_bulk && st.links_exact)) {
       RebuildLinks();
       rebuilt = true;
+      st.links_fresh = true;
     }
     st.local_copies = st.links_trusted && st.misplaced_copies == 0;
     st.by_fk.clear();
@@ -342,6 +352,17 @@ void TProjekt::MigrateKeys(int32_t entity, bool rebuild, bool recompute_dependen
       }
     for (TAlterKeyItem& item : AlterKeyItems) st.key_items[item.IDALTERKEY].push_back(&item);
     st.index_built = true;
+  }
+  // following identifying relationships down would never end on a cycle of them
+  if (own_run) {
+    int32_t on_cycle = 0;
+    if (rebuilt ? IdentifyingCycleThroughLinks(&on_cycle) : HasIdentifyingCycle(&on_cycle)) {
+      const TEntita* e = Entities.FindById(on_cycle);
+      ShowError(FormatMsg("Identifikační relace tvoří cyklus přes entitu \"%s\"; klíče nelze převést.",
+                          {e ? e->NAME.str() : std::to_string(on_cycle)}));
+      st.index_built = false;
+      return;
+    }
   }
 
   // depth-first over identifying relationships, without recursion
@@ -380,17 +401,24 @@ void TProjekt::MigrateKeys(int32_t entity, bool rebuild, bool recompute_dependen
 }
 
 bool TProjekt::MigrateAllEntities() {
+  std::vector<int32_t> ids;
+  for (const TEntita& e : Entities) ids.push_back(e.ID);
+  return MigrateEntities(ids);
+}
+
+bool TProjekt::MigrateEntities(const std::vector<int32_t>& ids) {
+  if (ids.empty()) return true;
   int32_t on_cycle = 0;
   if (HasIdentifyingCycle(&on_cycle)) {
     MigrateKeys(on_cycle, true, true);  // reports the cycle
     return false;
   }
+  // nothing but key migration changes the model between these calls, so what the first call
+  // builds stays true for the next
   migration_ = std::make_unique<MigrationState>();
   migration_->in_bulk = true;
   migration_->links_trusted = true;
   bool ok = true;
-  std::vector<int32_t> ids;
-  for (const TEntita& e : Entities) ids.push_back(e.ID);
   for (int32_t id : ids) {
     MigrateKeys(id, true, true);
     // a failed whole-list check would fail again in every following call: stop at the first

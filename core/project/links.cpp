@@ -9,33 +9,54 @@
 
 namespace dravelin {
 
+namespace {
+
+// Items by ID in a plain table, for passes that look up every attribute's entity: the first item
+// of an ID wins, as FindById answers. Identifiers far beyond the list's size (a hand-made file)
+// fall back to FindById instead of a huge table.
+template <class List>
+class IdTable {
+ public:
+  using Item = typename List::Element;
+  explicit IdTable(const List& list) : list_(list) {
+    int32_t largest = 0;
+    for (const Item& item : list) largest = std::max(largest, item.ID.value());
+    if (largest > 4 * list.Count() + 1024) return;
+    table_.assign(static_cast<size_t>(largest) + 1, nullptr);
+    for (Item& item : list)
+      if (item.ID >= 0 && !table_[static_cast<size_t>(item.ID)])
+        table_[static_cast<size_t>(item.ID)] = &item;
+  }
+  Item* Find(int32_t id) const {
+    if (table_.empty() || id < 0 || static_cast<size_t>(id) >= table_.size())
+      return table_.empty() || id < 0 ? list_.FindById(id) : nullptr;
+    return table_[static_cast<size_t>(id)];
+  }
+
+ private:
+  const List& list_;
+  std::vector<Item*> table_;
+};
+
+}  // namespace
+
 void TProjekt::RebuildLinks() {
   if (!migration_) migration_ = std::make_unique<MigrationState>();
   MigrationState& st = *migration_;
   // entities and relationships by ID in plain tables: this runs over every attribute
-  auto table_of = [](auto& list) {
-    using T = std::remove_reference_t<decltype(*list.Get(0))>;
-    int32_t largest = 0;
-    for (const T& item : list) largest = std::max(largest, item.ID.value());
-    std::vector<T*> table(static_cast<size_t>(largest) + 1, nullptr);
-    // the first item of an ID wins, as FindById answers
-    for (T& item : list)
-      if (item.ID >= 0 && !table[static_cast<size_t>(item.ID)]) table[static_cast<size_t>(item.ID)] = &item;
-    return table;
-  };
-  const std::vector<TEntita*> entities = table_of(Entities);
-  const std::vector<TRelace*> relations = table_of(Relations);
-  auto entity = [&](int32_t id) {
-    return id >= 0 && static_cast<size_t>(id) < entities.size() ? entities[static_cast<size_t>(id)]
-                                                                 : nullptr;
-  };
+  const IdTable<TList_entity> entities(Entities);
+  const IdTable<TList_relace> relations(Relations);
+  auto entity = [&](int32_t id) { return entities.Find(id); };
+  int position = 0;
   for (TEntita& e : Entities) {
+    e.LinkIndex = position++;
     e.OwnAttributes.clear();
     e.MigratedCopies.clear();
     e.ParentRelationships.clear();
     e.ChildRelationships.clear();
   }
   st.misplaced_copies = 0;
+  st.foreign_keys.clear();
   const bool any_dropped = !st.dropped.empty();
   for (TAtribut& a : Attributes) {
     if (any_dropped && st.dropped.count(&a)) continue;
@@ -43,13 +64,12 @@ void TProjekt::RebuildLinks() {
     if (a.IDFKENT != 0)
       if (TEntita* parent = entity(a.IDFKENT)) parent->MigratedCopies.push_back(&a);
     if (a.IDFKATR != 0) {
-      const TRelace* r = a.IDFKREL >= 0 && static_cast<size_t>(a.IDFKREL) < relations.size()
-                             ? relations[static_cast<size_t>(a.IDFKREL)]
-                             : nullptr;
+      const TRelace* r = relations.Find(a.IDFKREL);
       if (!r || r->IDENTTO != a.IDENT) ++st.misplaced_copies;
+      st.foreign_keys.push_back({&a, r, a.PK});
     }
     if (KeyMigrationMode == 0) {
-      a.ExtraFkSources.clear();
+      if (!a.ExtraFkSources.empty()) a.ExtraFkSources.clear();
       continue;
     }
     for (const FkSource& src : a.ExtraFkSources) {
@@ -100,6 +120,8 @@ void TProjekt::PurgeDroppedAttributes() {
   if (st.dropped.empty()) return;
   std::unordered_set<int32_t> ids;
   for (const TAtribut* a : st.dropped) ids.insert(a->ID);
+  // by object, not by ID: the attribute list is long, and this need not read its items
+  Attributes.DeleteIf([&](const TBase& b) { return st.dropped.count(static_cast<const TAtribut*>(&b)) > 0; });
   st.dropped.clear();
   DeleteAttributesWithKeyColumns(ids);
 }

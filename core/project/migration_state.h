@@ -27,6 +27,15 @@ struct TProjekt::MigrationState {
   std::unordered_map<uint64_t, std::vector<TAtribut*>> by_fk;
   // Items of each alternate key, in item-list order.
   std::unordered_map<int32_t, std::vector<TAlterKeyItem*>> key_items;
+  // The foreign keys in list order with their relationship (nullptr when missing) and key flag as
+  // RebuildLinks met them: the whole-list check of the first step reads these instead of every
+  // attribute.
+  struct ForeignKey {
+    TAtribut* attribute;
+    const TRelace* relationship;
+    bool pk;
+  };
+  std::vector<ForeignKey> foreign_keys;
   // Dropped during the run; destroyed when it ends.
   std::unordered_set<const TAtribut*> dropped;
   // Foreign keys re-pointed without synchronisation: their PK follows at the next step 4.
@@ -40,6 +49,7 @@ struct TProjekt::MigrationState {
   bool full_check_done = false;  // a whole-list step 4 passed in this run
   bool links_exact = false;      // the link lists equal what RebuildLinks would build
   bool links_trusted = false;    // the run started with a rebuild of the links
+  bool links_fresh = false;      // the links were rebuilt by this top-level call
 
   void AddCopy(TAtribut* a) {
     if (!local_copies && a->IDFKATR != 0) by_fk[Key(a->IDFKATR, a->IDFKREL)].push_back(a);

@@ -199,6 +199,8 @@ class TProjekt : public Dispatchable {
   // MigrateKeys (each entity, true, true) in list order, as after loading a model whose copies
   // are to be derived. Stops at the first failure and answers false.
   bool MigrateAllEntities();
+  // MigrateKeys (each of the entities, true, true) in the order given; false as above.
+  bool MigrateEntities(const std::vector<int32_t>& entities);
   // Brings a foreign-key copy in step with its source.
   void SyncMigratedAttribute(const TAtribut& source, TAtribut& copy, bool new_copy,
                              bool not_null);
@@ -349,6 +351,8 @@ class TProjekt : public Dispatchable {
   // Destroys the attributes dropped during key migration, with their columns and items.
   void PurgeDroppedAttributes();
   bool AttributeAlive(const TAtribut* attribute) const;
+  // HasIdentifyingCycle over the link lists of the last RebuildLinks.
+  bool IdentifyingCycleThroughLinks(int32_t* on_cycle) const;
   // Destroys the attributes of those IDs with their index columns and alternate-key items.
   void DeleteAttributesWithKeyColumns(const std::unordered_set<int32_t>& ids);
 
