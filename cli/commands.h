@@ -14,5 +14,7 @@ int& ExitStatus();
 
 // eval EXPRESSION and expand FILE|-: the template language without a model.
 void RegisterEvalCommands(CLI::App& app);
+// info FILE, dump FILE and save-as IN OUT: read, list and convert model files.
+void RegisterModelCommands(CLI::App& app);
 
 }  // namespace dravelin::cli

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", std::string("dravelin ") + DRAVELIN_VERSION);
   app.require_subcommand(0, 1);
   RegisterEvalCommands(app);
+  RegisterModelCommands(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

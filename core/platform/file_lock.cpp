@@ -1,0 +1,106 @@
+#include "core/platform/file_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "core/platform/text.h"
+
+namespace dravelin {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& path, int err) {
+  throw EFileError(path + ": " + std::strerror(err));
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+void FileLock::Acquire(const std::string& path) {
+  Release();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) Fail(path, errno);
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    ::close(fd);
+    if (err == EWOULDBLOCK)
+      throw EFileLocked(FormatMsg("Soubor %s je otevřen jiným programem", {path}));
+    Fail(path, err);
+  }
+  fd_ = fd;
+}
+
+void FileLock::Release() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) Fail(path, errno ? errno : ENOENT);
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) Fail(path, EIO);
+  return content;
+}
+
+void WriteFileSafely(const std::string& path, const std::string& content,
+                     const std::string& backup) {
+  std::string temp = FolderOf(path) + "/.dravelin-save-XXXXXX";
+  std::vector<char> name(temp.begin(), temp.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) Fail(path, errno);
+  temp = name.data();
+  auto fail_and_remove = [&](int err) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    Fail(path, err);
+  };
+  for (size_t done = 0; done < content.size();) {
+    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail_and_remove(errno);
+    }
+    done += static_cast<size_t>(n);
+  }
+  // mkstemp makes the file readable by its owner only; a model file gets the usual permissions
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (::fchmod(fd, 0666 & ~mask) != 0 || ::fsync(fd) != 0) fail_and_remove(errno);
+  if (::close(fd) != 0) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    Fail(path, err);
+  }
+  const bool backed_up = !backup.empty() && ::access(path.c_str(), F_OK) == 0;
+  if (backed_up) {
+    ::unlink(backup.c_str());
+    if (::rename(path.c_str(), backup.c_str()) != 0) {
+      const int err = errno;
+      ::unlink(temp.c_str());
+      Fail(path, err);
+    }
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    if (backed_up) ::rename(backup.c_str(), path.c_str());  // put the old file back
+    Fail(path, err);
+  }
+}
+
+}  // namespace dravelin
