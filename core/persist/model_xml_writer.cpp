@@ -45,6 +45,8 @@ void WriteContainer(TextLines& lines, const TBase& object, Body body) {
 void WriteStamp(const TProjekt& p, TextLines& lines) {
   lines.push_back("<STAMP>");
   TRazitko::Fields().WriteXml(p.Stamp, lines);
+  // the stamp's own identity follows the specified elements, which have none
+  p.Stamp.TBase::WriteXmlFields(lines);
   lines.push_back("</STAMP>");
 }
 
