@@ -215,7 +215,9 @@ std::vector<TProces*> CollectSubprocesses(const TProjekt& p, TProces& process, b
 std::string ProcessNumberText(const TProjekt& p, const TProces& process) {
   std::string text = std::to_string(process.NUMBERPROC);
   const TProces* cur = &process;
-  for (int steps = 0; steps < p.Processes.Count(); ++steps) {
+  // a damaged file may nest processes absurdly deep or in a cycle: the number shows at most
+  // kMaxProcessLevels levels, so the numbers of a whole model never grow quadratically
+  for (int steps = 1; steps < kMaxProcessLevels; ++steps) {
     cur = cur->PROCESSPARENT != 0 ? p.Processes.FindById(cur->PROCESSPARENT) : nullptr;
     if (!cur) break;
     text = std::to_string(cur->NUMBERPROC) + "." + text;

@@ -42,7 +42,10 @@ TBase* FindObjectCopy(const TProjekt& p, int32_t master_or_own, uint8_t kind, in
 // list order.
 std::vector<TProces*> CollectSubprocesses(const TProjekt& p, TProces& process, bool include_self);
 
-// NUMBERPROC of the process preceded by those of its ancestors, each followed by ".": "2.1.3".
+// The most levels a process number shows.
+inline constexpr int kMaxProcessLevels = 64;
+// NUMBERPROC of the process preceded by those of its ancestors, each followed by ".": "2.1.3"
+// (at most kMaxProcessLevels numbers).
 std::string ProcessNumberText(const TProjekt& p, const TProces& process);
 // 1 + the largest NUMBERPROC of the master processes on the level (1 when there is none).
 int32_t NextProcessNumber(const TProjekt& p, int32_t level);
