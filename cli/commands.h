@@ -14,6 +14,8 @@ int& ExitStatus();
 
 // eval EXPRESSION and expand FILE|-: the template language without a model.
 void RegisterEvalCommands(CLI::App& app);
+// info FILE, dump FILE and save-as IN OUT: read, list and convert model files.
+void RegisterModelCommands(CLI::App& app);
 
 // "platforms" and "types PLATFORM" (cmd_platforms.cpp).
 void RegisterPlatformCommands(CLI::App& app);

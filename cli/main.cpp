@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(0, 1);
   RegisterEvalCommands(app);
   RegisterPlatformCommands(app);
+  RegisterModelCommands(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

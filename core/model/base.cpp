@@ -36,6 +36,8 @@ void TBase::WriteCompact(TStreamWriter& stream) const {
 }
 
 void TBase::WriteTagged(TStreamWriter& stream) const {
+  stream.SetObject(FormatMsg("%s \"%s\" (ID %d)", {ClassName(), NAME.str(), std::to_string(ID)}));
+  stream.SetField("NAME");
   WriteBeginTag(stream);
   stream.Tag(600);
   stream.I32(ID);
@@ -107,6 +109,8 @@ void TBase::ReadXml(const TXmlElement& element) {
 std::string TBase::GetPhysicalName() const { return NAME; }
 
 void TBase::AfterLoad() {}
+
+void TBase::DescribeFields(const FieldSink&) const {}
 
 void TBase::BeforeSave() {}
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/generator/variables.h"
@@ -77,6 +78,12 @@ class TBase : public Dispatchable {
   virtual std::string XmlTag() const;
   // 15. True when the physical names of a and b are equal, trimmed and ignoring letter case.
   virtual bool SameName(const TBase& a, const TBase& b) const;
+
+  // Receives one field of an object: its name and the one-line text of its value.
+  using FieldSink = std::function<void(const char* name, const std::string& value)>;
+  // Lists the class's own persistent fields (not ID, NAME, GUID) for the canonical listing of a
+  // model; classes with a field table list every field of it.
+  virtual void DescribeFields(const FieldSink& sink) const;
 
   // "<tag>", WriteXmlFields, "</tag>" as separate lines.
   void WriteXml(TextLines& lines) const;

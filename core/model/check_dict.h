@@ -1,4 +1,5 @@
-// The default-value and check-constraint dictionaries.
+// The default-value and check-constraint dictionaries. The specified XML form has neither; ours
+// carries them in list elements older readers skip.
 #pragma once
 
 #include "core/model/fielded.h"
@@ -18,9 +19,9 @@ class TValueDict : public TFielded<Derived, TBase2> {
     using D = Derived;
     static const FieldTable<D> table(
         {
-            {"PhysicalName", XmlEnc::None, 1000, StreamEnc::String, &D::PhysicalName},
-            {"Value", XmlEnc::None, 1001, StreamEnc::String, &D::Value},
-            {"Note", XmlEnc::None, 1002, StreamEnc::String, &D::Note},
+            {"PhysicalName", XmlEnc::Text, 1000, StreamEnc::String, &D::PhysicalName},
+            {"Value", XmlEnc::Text, 1001, StreamEnc::String, &D::Value},
+            {"Note", XmlEnc::Text, 1002, StreamEnc::String, &D::Note},
         },
         {1000, 1001, 1002});
     return table;
@@ -32,23 +33,27 @@ class TDefaultDict : public TValueDict<TDefaultDict> {
  public:
   const char* ClassName() const override { return "TDefaultDict"; }
   void WriteBeginTag(TStreamWriter& stream) const override;
+  std::string XmlTag() const override { return "DEFAULTDICT"; }
 };
 
 class TCheckDict : public TValueDict<TCheckDict> {
  public:
   const char* ClassName() const override { return "TCheckDict"; }
   void WriteBeginTag(TStreamWriter& stream) const override;
+  std::string XmlTag() const override { return "CHECKDICT"; }
 };
 
 class TList_DefaultDict : public TTypedList<TDefaultDict> {
  public:
   using TTypedList::TTypedList;
   const char* ClassName() const override { return "TList_DefaultDict"; }
+  std::string ListTag() const override { return "DEFAULTDICTS"; }
 };
 class TList_CheckDict : public TTypedList<TCheckDict> {
  public:
   using TTypedList::TTypedList;
   const char* ClassName() const override { return "TList_CheckDict"; }
+  std::string ListTag() const override { return "CHECKDICTS"; }
 };
 
 }  // namespace dravelin

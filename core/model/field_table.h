@@ -13,6 +13,7 @@
 #include "core/platform/datetime.h"
 #include "core/platform/dispatch.h"
 #include "core/platform/font.h"
+#include "core/platform/guid.h"
 #include "core/platform/text.h"
 
 namespace dravelin {
@@ -22,8 +23,22 @@ class TStreamWriter;
 class TXmlElement;
 
 // How a field is written in the binary stream.
-enum class StreamEnc : uint8_t { None, I32, U8, U16, String, Lines, Point, Font, DateTime };
-// How a field is written in XML.
+// OldFont (the font without its character set) is read only: older files carry it under a tag of
+// its own beside the one of the current font form.
+enum class StreamEnc : uint8_t {
+  None,
+  I32,
+  U8,
+  U16,
+  String,
+  Lines,
+  Point,
+  Font,
+  OldFont,
+  DateTime,
+  Guid
+};
+// How a field is written in XML. A font whose element is not "FONT" wraps the FONT element.
 enum class XmlEnc : uint8_t { None, Int, Bool, Text, Lines, Point, Font, DateTime };
 
 namespace field_access {
@@ -31,8 +46,8 @@ namespace field_access {
 // A field of one of the types model objects hold, reached through a member pointer.
 template <class T>
 using Member = std::variant<int32_t T::*, uint8_t T::*, uint16_t T::*, uint32_t T::*, bool T::*,
-                            std::string T::*, Name50 T::*, TextLines T::*, TPoint T::*,
-                            TFont T::*, double T::*>;
+                            std::string T::*, Name50 T::*, TextLines T::*, TPoint T::*, TFont T::*,
+                            double T::*, Guid T::*>;
 
 }  // namespace field_access
 
@@ -50,12 +65,12 @@ template <class T>
 class FieldTable {
  public:
   // fields: in XML writing order; stream_order: the stream tags in stream writing order.
-  FieldTable(std::initializer_list<FieldDef<T>> fields, std::initializer_list<uint16_t> stream_order)
+  FieldTable(std::initializer_list<FieldDef<T>> fields,
+             std::initializer_list<uint16_t> stream_order)
       : fields_(fields), stream_order_(stream_order) {}
 
   void Assign(T& dst, const T& src) const {
-    for (const FieldDef<T>& f : fields_)
-      std::visit([&](auto m) { dst.*m = src.*m; }, f.member);
+    for (const FieldDef<T>& f : fields_) std::visit([&](auto m) { dst.*m = src.*m; }, f.member);
   }
   bool Same(const T& a, const T& b) const {
     for (const FieldDef<T>& f : fields_) {
@@ -70,10 +85,16 @@ class FieldTable {
   void WriteStream(const T& object, TStreamWriter& stream) const;
   // Reads the value after tag into its field; false when no field has that tag.
   bool ReadStream(T& object, TStreamReader& stream, uint16_t tag) const;
+  // Calls sink with the name and a one-line text of every field the object keeps (the read-only
+  // old-font aliases excepted), in table order: the canonical listing of the object.
+  template <class Sink>
+  void Describe(const T& object, Sink&& sink) const;
   // The base table extended by the automation fields (numbered from 100).
   DispatchTable MakeDispatch(const DispatchTable& base) const;
 
   const std::vector<FieldDef<T>>& fields() const { return fields_; }
+  // The stream tags in writing order.
+  const std::vector<uint16_t>& stream_order() const { return stream_order_; }
 
  private:
   const FieldDef<T>* ByTag(uint16_t tag) const {

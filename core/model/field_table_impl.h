@@ -33,6 +33,8 @@ void ReadStreamValue(TStreamReader& s, StreamEnc enc, V& v) {
     v = s.Point();
   } else if constexpr (std::is_same_v<V, TFont>) {
     v = enc == StreamEnc::Font ? s.Font() : s.OldFont();
+  } else if constexpr (std::is_same_v<V, Guid>) {
+    v = s.GuidBytes();
   } else {
     v = s.DateTime();
   }
@@ -55,6 +57,8 @@ void WriteStreamValue(TStreamWriter& s, StreamEnc enc, const V& v) {
     s.Point(v);
   } else if constexpr (std::is_same_v<V, TFont>) {
     s.Font(v);
+  } else if constexpr (std::is_same_v<V, Guid>) {
+    s.GuidBytes(v);
   } else {
     s.DateTime(v);
   }
@@ -74,7 +78,10 @@ void ReadXmlValue(const TXmlElement& e, XmlEnc enc, V& v) {
   } else if constexpr (std::is_same_v<V, TPoint>) {
     ReadXmlPoint(e, v);
   } else if constexpr (std::is_same_v<V, TFont>) {
-    ReadXmlFont(e, v);
+    const TXmlElement* font = e.name() == "FONT" ? &e : e.FindChild("FONT");
+    if (font) ReadXmlFont(*font, v);
+  } else if constexpr (std::is_same_v<V, Guid>) {
+    v = Guid::Parse(e.TextValue());
   } else {
     v = ReadXmlDateTime(e);
   }
@@ -86,13 +93,16 @@ std::string WriteXmlValue(const char* name, XmlEnc enc, const V& v) {
     return enc == XmlEnc::Bool ? XmlBool(name, v != 0) : XmlInt(name, static_cast<int32_t>(v));
   } else if constexpr (kIsText<V>) {
     const std::string& text = v;
-    return enc == XmlEnc::Lines ? XmlRaw(name, XmlCDataLines(SplitLines(text))) : XmlText(name, text);
+    return enc == XmlEnc::Lines ? XmlRaw(name, XmlCDataLines(SplitLines(text)))
+                                : XmlText(name, text);
   } else if constexpr (std::is_same_v<V, TextLines>) {
     return XmlRaw(name, XmlCDataLines(v));
   } else if constexpr (std::is_same_v<V, TPoint>) {
     return XmlPoint(name, v);
   } else if constexpr (std::is_same_v<V, TFont>) {
-    return XmlFont(v);
+    return std::string_view(name) == "FONT" ? XmlFont(v) : XmlRaw(name, XmlFont(v));
+  } else if constexpr (std::is_same_v<V, Guid>) {
+    return XmlText(name, v.ToString());
   } else {
     return XmlDateTime(name, v);
   }
@@ -110,6 +120,8 @@ Variant ToVariant(const V& v) {
     return Variant(JoinLines(v, "\r\n"));
   } else if constexpr (std::is_same_v<V, double>) {
     return Variant(v);
+  } else if constexpr (std::is_same_v<V, Guid>) {
+    return Variant(v.ToString());
   } else {
     return Variant();
   }
@@ -127,17 +139,56 @@ void FromVariant(const Variant& in, V& v) {
     v = SplitLines(in.AsString());
   } else if constexpr (std::is_same_v<V, double>) {
     v = in.AsReal();
+  } else if constexpr (std::is_same_v<V, Guid>) {
+    v = Guid::Parse(in.AsString());
+  }
+}
+
+// One line of text for a value: numbers in decimal, texts and lines with backslash escapes
+// (lines joined by "\n"), points "x,y", fonts "name,size,charset,BIUS" flags, date-times with
+// every digit, GUIDs in their text form.
+std::string DescribeText(std::string_view text);
+std::string DescribeLines(const TextLines& lines);
+std::string DescribeFont(const TFont& font);
+std::string DescribeDateTime(double value);
+
+template <class V>
+std::string DescribeValue(const V& v) {
+  if constexpr (kIsNumber<V>) {
+    return std::to_string(static_cast<int64_t>(v));
+  } else if constexpr (kIsText<V>) {
+    return DescribeText(static_cast<const std::string&>(v));
+  } else if constexpr (std::is_same_v<V, TextLines>) {
+    return DescribeLines(v);
+  } else if constexpr (std::is_same_v<V, TPoint>) {
+    return std::to_string(v.x) + "," + std::to_string(v.y);
+  } else if constexpr (std::is_same_v<V, TFont>) {
+    return DescribeFont(v);
+  } else if constexpr (std::is_same_v<V, Guid>) {
+    return v.ToString();
+  } else {
+    return DescribeDateTime(v);
   }
 }
 
 }  // namespace field_access
 
 template <class T>
+template <class Sink>
+void FieldTable<T>::Describe(const T& object, Sink&& sink) const {
+  for (const FieldDef<T>& f : fields_) {
+    if (f.stream == StreamEnc::OldFont) continue;
+    std::visit([&](auto m) { sink(f.name, field_access::DescribeValue(object.*m)); }, f.member);
+  }
+}
+
+template <class T>
 void FieldTable<T>::WriteXml(const T& object, TextLines& lines) const {
   for (const FieldDef<T>& f : fields_) {
     if (f.xml == XmlEnc::None) continue;
-    std::visit([&](auto m) { lines.push_back(field_access::WriteXmlValue(f.name, f.xml, object.*m)); },
-               f.member);
+    std::visit(
+        [&](auto m) { lines.push_back(field_access::WriteXmlValue(f.name, f.xml, object.*m)); },
+        f.member);
   }
 }
 
@@ -156,6 +207,7 @@ template <class T>
 void FieldTable<T>::WriteStream(const T& object, TStreamWriter& stream) const {
   for (uint16_t tag : stream_order_) {
     const FieldDef<T>* f = ByTag(tag);
+    stream.SetField(f->name);
     stream.Tag(tag);
     std::visit([&](auto m) { field_access::WriteStreamValue(stream, f->stream, object.*m); },
                f->member);

@@ -32,6 +32,10 @@ class TFielded : public Base {
   void ReadTaggedField(TStreamReader& stream, uint16_t tag) override {
     if (!Derived::Fields().ReadStream(Self(), stream, tag)) Base::ReadTaggedField(stream, tag);
   }
+  void DescribeFields(const TBase::FieldSink& sink) const override {
+    Base::DescribeFields(sink);
+    Derived::Fields().Describe(Self(), sink);
+  }
   const DispatchTable& GetDispatchTable() const override {
     static const DispatchTable table = Derived::Fields().MakeDispatch(TBase::BaseDispatchTable());
     return table;

@@ -6,7 +6,7 @@ namespace dravelin {
 
 const FieldTable<TInherit>& TInherit::Fields() {
   static const FieldTable<TInherit> table(
-      {{"POS", XmlEnc::None, 1000, StreamEnc::Point, &TInherit::POS}}, {1000});
+      {{"POS", XmlEnc::Point, 1000, StreamEnc::Point, &TInherit::POS}}, {1000});
   return table;
 }
 

@@ -13,12 +13,14 @@ class TInherit : public TFielded<TInherit, TBase2> {
   static const FieldTable<TInherit>& Fields();
   const char* ClassName() const override { return "TInherit"; }
   void WriteBeginTag(TStreamWriter& stream) const override;
+  std::string XmlTag() const override { return "INHERIT"; }
 };
 
 class TList_inherit : public TTypedList<TInherit> {
  public:
   using TTypedList::TTypedList;
   const char* ClassName() const override { return "TList_inherit"; }
+  std::string ListTag() const override { return "INHERITS"; }
 };
 
 }  // namespace dravelin

@@ -23,10 +23,11 @@ const FieldTable<TRelace>& TRelace::Fields() {
           {"INTEGCHDELETE", XmlEnc::Int, 1010, StreamEnc::U8, &R::INTEGCHDELETE, true},
           {"INTEGCHINSERT", XmlEnc::Int, 1008, StreamEnc::U8, &R::INTEGCHINSERT, true},
           {"VARIABLES", XmlEnc::Lines, 1017, StreamEnc::Lines, &R::VARIABLES},
-          {"PhysicalName", XmlEnc::None, 1013, StreamEnc::String, &R::PhysicalName, true},
-          {"ParentKeyKind", XmlEnc::None, 1016, StreamEnc::U8, &R::ParentKeyKind, true},
-          {"ParentKeyId", XmlEnc::None, 1014, StreamEnc::I32, &R::ParentKeyId, true},
-          {"LegacyText", XmlEnc::None, 1012, StreamEnc::String, &R::LegacyText},
+          // the fields below follow the specified elements as elements older readers skip
+          {"PhysicalName", XmlEnc::Text, 1013, StreamEnc::String, &R::PhysicalName, true},
+          {"ParentKeyKind", XmlEnc::Int, 1016, StreamEnc::U8, &R::ParentKeyKind, true},
+          {"ParentKeyId", XmlEnc::Int, 1014, StreamEnc::I32, &R::ParentKeyId, true},
+          {"LegacyText", XmlEnc::Text, 1012, StreamEnc::String, &R::LegacyText},
       },
       {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014,
        1015, 1016, 1017});

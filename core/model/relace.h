@@ -66,6 +66,7 @@ class TList_relace_inherit : public TList_relace {
  public:
   using TList_relace::TList_relace;
   const char* ClassName() const override { return "TList_relace_inherit"; }
+  std::string ListTag() const override { return "LISTINHERITREL"; }
   // A new link with the next identifier; the entity fields are left unset and the link is not
   // appended: the caller fills it and appends it.
   std::unique_ptr<TRelace> AddRelation();

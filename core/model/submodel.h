@@ -1,23 +1,53 @@
-// A submodel and the placements of objects in it.
+// A submodel (one diagram with its display options) and the placements of objects in it.
 #pragma once
 
+#include "core/model/fielded.h"
 #include "core/model/typed_list.h"
 
 namespace dravelin {
 
-class TSubmodel : public TBase2 {
+class TSubmodel : public TFielded<TSubmodel, TBase2> {
  public:
+  uint8_t ZOOM = 0;  // percent
+  uint32_t COLOR = 0;
+  TFont FONT;
+  bool LSHADOW = false, LFULLROLENAME = false, LGRID = false, LSNAPTOGRID = false;
+  bool LSTRAIGHTLINES = true;
+  uint16_t GRIDSTEPPERLINEX = 0, GRIDSTEPPERLINEY = 0;
+  uint8_t DISPLAYLEVEL = 0;
+  bool LATRALIGN = false;
+  uint16_t GRIDSTEPX = 10, GRIDSTEPY = 10;
+  bool LDATATYPE = false, LINDEXES = false, LRELATIONS = true, LTYPEATRCOLOR = true;
+
+  static const FieldTable<TSubmodel>& Fields();
   const char* ClassName() const override { return "TSubmodel"; }
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "SUBMODEL"; }
 };
 
-class Tsubmod_item : public TBase2 {
+// Kinds of object a placement places.
+enum PlacedKind : uint8_t {
+  kPlacedEntity = 0,
+  kPlacedStamp = 1,
+  kPlacedFreeText = 2,
+  kPlacedRelation = 3
+};
+
+class Tsubmod_item : public TFielded<Tsubmod_item, TBase2> {
  public:
   int32_t IDSUBMODEL = 0;  // the submodel
-  int32_t IDPARENT = 0;  // the placed object
-  uint8_t TYPEOBJ = 0;  // 0 entity, 1 stamp, 2 free text, 3 relationship
+  int32_t IDPARENT = 0;    // the placed object
+  TPoint POS;
+  uint8_t TYPEOBJ = kPlacedEntity;
+  uint32_t COLOR = 0xFFFFFF;
+  TPoint DPOSLABEL;
+  TPoint DSIZE;
+  bool Flag = true;  // a setting only the binary stream carries in the specified forms
 
+  // Run-time: the placed object, set when the placement is made and after a load.
+  TBase* Placed = nullptr;
+
+  static const FieldTable<Tsubmod_item>& Fields();
   const char* ClassName() const override { return "Tsubmod_item"; }
   void Assign(const TBase& source) override;
   void WriteBeginTag(TStreamWriter& stream) const override;

@@ -1,17 +1,23 @@
 // A user trigger, stored procedure or view kept as SQL text.
 #pragma once
 
+#include "core/model/fielded.h"
 #include "core/model/typed_list.h"
 
 namespace dravelin {
 
-class TTrigger : public TBase {
+// Kinds of SQL object a TTrigger holds.
+enum TrigType : uint8_t { kUserTrigger = 0, kProcedure = 1, kView = 2 };
+
+class TTrigger : public TFielded<TTrigger> {
  public:
   int32_t IDOWNER = 0;  // the owning object
-  uint8_t TRIGTYPE = 0;  // 0 user trigger, 1 procedure, 2 view
+  TextLines VALUE;      // the SQL text
+  uint8_t TRIGTYPE = kUserTrigger;
+  bool ENABLED = true;  // the object is generated
 
+  static const FieldTable<TTrigger>& Fields();
   const char* ClassName() const override { return "TTrigger"; }
-  void Assign(const TBase& source) override;
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "TRIGGER"; }
 };

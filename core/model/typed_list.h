@@ -23,7 +23,14 @@ class TTypedList : public TListCleared {
   }
   T* AddNew() override { return static_cast<T*>(TListCleared::AddNew()); }
   using TListCleared::Append;
-  T* Append(std::unique_ptr<T> item) { return static_cast<T*>(TListCleared::Append(std::move(item))); }
+  // Destroys every item for which pred (called with const T&) is true, in one pass.
+  template <class Pred>
+  void DeleteWhere(Pred pred) {
+    this->DeleteIf([&](const TBase& b) { return pred(static_cast<const T&>(b)); });
+  }
+  T* Append(std::unique_ptr<T> item) {
+    return static_cast<T*>(TListCleared::Append(std::move(item)));
+  }
 
   // Iterates the items as T.
   class Iterator {
@@ -69,7 +76,8 @@ class TOwnedList : public TTypedList<T> {
   }
   // Destroys every item whose owner field is owner_id.
   void DeleteOwned(int32_t owner_id) {
-    this->DeleteIf([owner_id](const TBase& b) { return static_cast<const T&>(b).*Owner == owner_id; });
+    this->DeleteIf(
+        [owner_id](const TBase& b) { return static_cast<const T&>(b).*Owner == owner_id; });
   }
 
  private:

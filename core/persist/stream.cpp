@@ -37,6 +37,8 @@ void TStreamWriter::GuidBytes(const Guid& g) {
 void TStreamWriter::String(std::string_view text) {
   std::string stored = EncodeStoredText(text);
   if (stored.size() > kMaxStreamString - 1) {
+    if (cuts_.empty() || cuts_.back().object != object_ || cuts_.back().field != field_)
+      cuts_.push_back({object_, field_});
     // cut the text, not its stored bytes, so a character is never split
     std::string cut = Utf8LeftBytes(text, kMaxStreamString - 1);
     stored = EncodeStoredText(cut);
@@ -70,7 +72,9 @@ const char* TStreamReader::Take(size_t n) {
   return p;
 }
 
-uint8_t TStreamReader::U8() { return static_cast<uint8_t>(*Take(1)); }
+uint8_t TStreamReader::U8() {
+  return static_cast<uint8_t>(*Take(1));
+}
 
 uint16_t TStreamReader::U16() {
   const auto* p = reinterpret_cast<const unsigned char*>(Take(2));
@@ -146,6 +150,8 @@ TFont TStreamReader::OldFont() {
   return f;
 }
 
-void TStreamReader::Skip(size_t n) { Take(n); }
+void TStreamReader::Skip(size_t n) {
+  Take(n);
+}
 
 }  // namespace dravelin

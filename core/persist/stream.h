@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/platform/datetime.h"
 #include "core/platform/font.h"
@@ -26,10 +27,22 @@ class EStreamError : public std::runtime_error {
 };
 
 // A record holds a field tag its class does not know: "V %s SST je chyba u polozky cislo %d"
-// with the class name and the tag. The loader shows it and abandons the load.
+// with the class name and the tag. The loader abandons the load with it; offset() is the byte
+// offset of the tag once the model reader knows it (0 before).
 class EStreamTagError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit EStreamTagError(const std::string& message, size_t offset = 0)
+      : std::runtime_error(message), offset_(offset) {}
+  size_t offset() const { return offset_; }
+
+ private:
+  size_t offset_;
+};
+
+// A text the stream had to cut to its limit: which object and which field.
+struct StreamCut {
+  std::string object;
+  std::string field;
 };
 
 // Strings hold at most this many bytes including their closing zero.
@@ -54,8 +67,17 @@ class TStreamWriter {
 
   const std::string& bytes() const { return bytes_; }
 
+  // Names the object and the field being written, so that a cut text can be reported.
+  void SetObject(std::string object) { object_ = std::move(object); }
+  void SetField(const char* field) { field_ = field; }
+  // Every text cut so far, in writing order (one entry per object and field).
+  const std::vector<StreamCut>& cuts() const { return cuts_; }
+
  private:
   std::string bytes_;
+  std::string object_;
+  const char* field_ = "";
+  std::vector<StreamCut> cuts_;
 };
 
 class TStreamReader {

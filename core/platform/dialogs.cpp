@@ -11,6 +11,8 @@ bool Offers(DialogButtons buttons, DialogResult r) {
   switch (buttons) {
     case DialogButtons::Ok:
       return r == DialogResult::Ok;
+    case DialogButtons::Cancel:
+      return r == DialogResult::Cancel;
     case DialogButtons::Yes:
       return r == DialogResult::Yes;
     case DialogButtons::YesNo:
@@ -31,6 +33,7 @@ DialogResult SafeDefault(DialogButtons buttons) {
       return DialogResult::Yes;
     case DialogButtons::YesNo:
       return DialogResult::No;
+    case DialogButtons::Cancel:
     case DialogButtons::YesNoCancel:
     case DialogButtons::YesNoCancelAll:
       return DialogResult::Cancel;
@@ -81,6 +84,7 @@ DialogResult ScriptedDialogs::Show(DialogKind kind, const std::string& message,
   shown_.push_back({kind, message, buttons});
   if (answers_.empty()) {
     if (buttons == DialogButtons::Ok) return DialogResult::Ok;
+    if (buttons == DialogButtons::Cancel) return DialogResult::Cancel;
     throw std::logic_error("unexpected question: " + message);
   }
   const DialogResult r = answers_.front();
@@ -95,12 +99,20 @@ std::vector<std::string> ScriptedDialogs::messages() const {
   return out;
 }
 
-Dialogs& CurrentDialogs() { return Current() ? *Current() : DefaultDialogs(); }
+Dialogs& CurrentDialogs() {
+  return Current() ? *Current() : DefaultDialogs();
+}
 
-void SetDialogs(Dialogs* dialogs) { Current() = dialogs; }
+void SetDialogs(Dialogs* dialogs) {
+  Current() = dialogs;
+}
 
-ScopedDialogs::ScopedDialogs(Dialogs& dialogs) : previous_(Current()) { Current() = &dialogs; }
-ScopedDialogs::~ScopedDialogs() { Current() = previous_; }
+ScopedDialogs::ScopedDialogs(Dialogs& dialogs) : previous_(Current()) {
+  Current() = &dialogs;
+}
+ScopedDialogs::~ScopedDialogs() {
+  Current() = previous_;
+}
 
 void ShowError(const std::string& message) {
   CurrentDialogs().Show(DialogKind::Error, message, DialogButtons::Ok);

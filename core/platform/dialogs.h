@@ -11,7 +11,7 @@
 namespace dravelin {
 
 enum class DialogKind { Error, Information, Warning, Confirmation };
-enum class DialogButtons { Ok, Yes, YesNo, YesNoCancel, YesNoCancelAll };
+enum class DialogButtons { Ok, Cancel, Yes, YesNo, YesNoCancel, YesNoCancelAll };
 enum class DialogResult { Ok, Yes, No, Cancel, All };
 
 class Dialogs {
@@ -26,7 +26,8 @@ class Dialogs {
 // when one is given (the command line passes stderr).
 class NonInteractiveDialogs : public Dialogs {
  public:
-  explicit NonInteractiveDialogs(std::ostream* out = nullptr, DialogResult answer = DialogResult::No);
+  explicit NonInteractiveDialogs(std::ostream* out = nullptr,
+                                 DialogResult answer = DialogResult::No);
   DialogResult Show(DialogKind kind, const std::string& message, DialogButtons buttons) override;
 
  private:
@@ -42,8 +43,9 @@ class ScriptedDialogs : public Dialogs {
     std::string message;
     DialogButtons buttons;
   };
-  // Queues the answer for the next question; with the queue empty, a box offering only OK is
-  // answered Ok and any other question fails the test through std::logic_error.
+  // Queues the answer for the next question; with the queue empty, a box offering only OK (or
+  // only Cancel) is answered with it and any other question fails the test through
+  // std::logic_error.
   void Answer(DialogResult result) { answers_.push_back(result); }
   DialogResult Show(DialogKind kind, const std::string& message, DialogButtons buttons) override;
   const std::vector<Shown>& shown() const { return shown_; }

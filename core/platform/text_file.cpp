@@ -1,12 +1,15 @@
 #include "core/platform/text_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <iterator>
+#include <vector>
 
 #include "core/platform/codepage.h"
 
@@ -16,6 +19,11 @@ namespace {
 
 [[noreturn]] void Fail(const char* what, const std::string& path, int err) {
   throw EFileError(std::string(what) + " \"" + path + "\": " + std::strerror(err));
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
 }  // namespace
@@ -28,32 +36,65 @@ bool FileExists(const std::string& path) {
 std::string ReadStoredTextFile(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) Fail("Cannot read", path, EISDIR);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) Fail("Cannot open", path, errno);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) Fail("Cannot read", path, errno);
-  return DecodeStoredText(bytes.str());
+  return DecodeStoredText(ReadWholeFile(path));
 }
 
 void WriteStoredTextFile(const std::string& path, std::string_view text) {
-  const std::string stored = EncodeStoredText(text);
-  const std::string temp = path + ".tmp~";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) Fail("Cannot create", temp, errno);
-    out.write(stored.data(), static_cast<std::streamsize>(stored.size()));
-    out.flush();
-    if (!out) {
+  WriteFileSafely(path, EncodeStoredText(text), std::string());
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) Fail("Cannot open", path, errno ? errno : ENOENT);
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) Fail("Cannot read", path, EIO);
+  return content;
+}
+
+void WriteFileSafely(const std::string& path, const std::string& content,
+                     const std::string& backup) {
+  std::string temp = FolderOf(path) + "/.dravelin-save-XXXXXX";
+  std::vector<char> name(temp.begin(), temp.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) Fail("Cannot write", path, errno);
+  temp = name.data();
+  auto fail_and_remove = [&](int err) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    Fail("Cannot write", path, err);
+  };
+  for (size_t done = 0; done < content.size();) {
+    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail_and_remove(errno);
+    }
+    done += static_cast<size_t>(n);
+  }
+  // mkstemp makes the file readable by its owner only; a model file gets the usual permissions
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (::fchmod(fd, 0666 & ~mask) != 0 || ::fsync(fd) != 0) fail_and_remove(errno);
+  if (::close(fd) != 0) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    Fail("Cannot write", path, err);
+  }
+  const bool backed_up = !backup.empty() && ::access(path.c_str(), F_OK) == 0;
+  if (backed_up) {
+    ::unlink(backup.c_str());
+    if (::rename(path.c_str(), backup.c_str()) != 0) {
       const int err = errno;
-      std::remove(temp.c_str());
-      Fail("Cannot write", temp, err);
+      ::unlink(temp.c_str());
+      Fail("Cannot write", path, err);
     }
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
     const int err = errno;
-    std::remove(temp.c_str());
-    Fail("Cannot replace", path, err);
+    ::unlink(temp.c_str());
+    if (backed_up) ::rename(backup.c_str(), path.c_str());  // put the old file back
+    Fail("Cannot write", path, err);
   }
 }
 

@@ -21,8 +21,19 @@ bool FileExists(const std::string& path);
 // The whole file decoded with DecodeStoredText. Throws EFileError when it cannot be read.
 std::string ReadStoredTextFile(const std::string& path);
 
-// Replaces the file with EncodeStoredText(text). Throws EFileError when it cannot be written; the
-// previous file then stays as it was.
+// Replaces the file with EncodeStoredText(text) through WriteFileSafely (no backup). Throws
+// EFileError when it cannot be written; the previous file then stays as it was.
 void WriteStoredTextFile(const std::string& path, std::string_view text);
+
+// The whole content of a file; throws EFileError naming the file on failure.
+std::string ReadWholeFile(const std::string& path);
+// Replaces the file with the content without ever leaving a damaged file: writes a temporary file
+// in the same folder, flushes it to disk, renames the old file to backup (when backup is not
+// empty and the file exists; an older backup is replaced), then renames the temporary file into
+// place. Throws EFileError when any step fails; the old file then stays where it was and the
+// temporary file is removed.
+void WriteFileSafely(const std::string& path, const std::string& content,
+                     const std::string& backup);
+
 
 }  // namespace dravelin

@@ -30,7 +30,9 @@
 #include "core/model/terminator.h"
 #include "core/model/trigger.h"
 #include "core/model/user_edit.h"
+#include "core/persist/stream.h"
 #include "core/platform/dispatch.h"
+#include "core/platform/file_lock.h"
 #include "core/platform/font.h"
 #include "core/platform/guid.h"
 #include "core/platforms/template.h"
@@ -45,6 +47,7 @@ class TTyp;
 class TList_typ;
 class tlist_sady;
 class TCustomList_Sady;
+class TXmlElement;
 
 // What the shell attaches to a project: automation's three view operations run these.
 class ProjectView {
@@ -330,6 +333,48 @@ class TProjekt : public Dispatchable {
   // dictionary item (nullptr when the item does not exist); otherwise shows the error box
   // "Chyba pri vraceni typu". nullptr also when the project has no platform.
   TTyp* ResolveType(int32_t type_id, int32_t dict_id) const;
+  // --- files: load, save and lock (projekt_files.cpp, persist/model_*.cpp) ---
+  // Reads the binary model file into this empty project, then takes the attribute snapshots,
+  // sets FileName, locks the file, repairs the submodel placements, completes the submodels and
+  // calls AfterLoad of every attribute. Returns true; throws EFileError, EStreamError,
+  // EStreamTagError or EFileLocked (the project is then partly loaded and to be discarded).
+  bool LoadStream(const std::string& file_name);
+  // Reads the XML model file into this empty project and finishes the load as LoadStream does
+  // (without the repair pass; FileName is left to the caller). Throws EFileError,
+  // EXmlParserError, EConvertError, or std::runtime_error "Soubor neobsahuje element MODEL".
+  void LoadXml(const std::string& file_name);
+  // Writes the model to the file: XML when the extension is ".DMX" (any letter case), the binary
+  // stream otherwise; the old file becomes the backup when MakeBackup is set. The file is never
+  // left damaged: on EFileError the old file stays, the lock stays released and Modified stays
+  // set. Texts the stream had to cut are reported through Dialogs and kept in LastSaveCuts.
+  void Save(const std::string& file_name);
+  // Takes (on) or releases the lock of FileName; on counts as off while LockFile is off. Throws
+  // EFileLocked when another holder has the lock, EFileError when the file cannot be opened.
+  void SetLock(bool on);
+  // The backup name of a file: an extension of fewer than two characters becomes ".bak",
+  // otherwise its first character becomes "~" (a.DMX → a.~MX).
+  static std::string BackupName(const std::string& file_name);
+  // True when the extension, trimmed, is ".DMX" without regard to letter case.
+  static bool IsXmlFileName(const std::string& file_name);
+
+  // The XML document of the model, one item per line.
+  void WriteXmlModel(TextLines& lines);
+  // Reads a parsed MODEL element into this project (appending to its lists).
+  void ReadXmlModel(const TXmlElement& model);
+  // The whole binary stream; sets the stamp's MODIFIED to now first.
+  void WriteStreamModel(TStreamWriter& stream);
+  // Reads a whole binary stream into this project and rebuilds VarList and the identifier
+  // counters. Throws EStreamError or EStreamTagError (with the byte offset of the tag).
+  void ReadStreamModel(TStreamReader& stream);
+  // After a load: links placements to their objects, gives every submodel but the main one the
+  // relationship placements it lacks (and drops those whose entities it does not place), and
+  // refreshes the hierarchical number of every master process.
+  void CompleteSubmodels();
+  // After a binary load: drops unplaced stamps and free texts, renumbers duplicate placement
+  // identifiers and drops placements of missing submodels.
+  void RepairSubmodelItems();
+  // The texts the last binary save cut to the stream's limit.
+  std::vector<StreamCut> LastSaveCuts;
 
   // --- automation ---
   const DispatchTable& GetDispatchTable() const override;
@@ -358,6 +403,7 @@ class TProjekt : public Dispatchable {
 
   TListModels* owner_;
   std::unique_ptr<MigrationState> migration_;
+  FileLock lock_;  // held while FileLocked
 };
 
 }  // namespace dravelin

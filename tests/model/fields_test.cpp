@@ -5,12 +5,22 @@
 #include "core/model/alter_key.h"
 #include "core/model/atribut.h"
 #include "core/model/check_dict.h"
+#include "core/model/data_flow.h"
+#include "core/model/data_store.h"
 #include "core/model/dict_item.h"
 #include "core/model/entita.h"
+#include "core/model/freetext.h"
 #include "core/model/index.h"
 #include "core/model/inherit.h"
+#include "core/model/proces.h"
+#include "core/model/razitko.h"
 #include "core/model/relace.h"
+#include "core/model/security.h"
+#include "core/model/submodel.h"
+#include "core/model/terminator.h"
+#include "core/model/trigger.h"
 #include "core/model/user_edit.h"
+#include "core/model/verze.h"
 #include "core/persist/stream.h"
 #include "core/persist/xml_parser.h"
 
@@ -42,7 +52,9 @@ void FillFields(T& object, Form form) {
           } else if constexpr (std::is_same_v<V, TFont>) {
             object.*m = TFont{"Font" + std::to_string(n), n, 238, true, false, true, false};
           } else if constexpr (std::is_same_v<V, double>) {
-            object.*m = 40000.5;
+            object.*m = 40000.5 + n;
+          } else if constexpr (std::is_same_v<V, Guid>) {
+            object.*m = Guid::New();
           } else {
             object.*m = "text " + std::to_string(n) + " ř&<";
           }
@@ -124,6 +136,19 @@ TEST(FieldTables, EveryFieldSurvivesCopyAndStream) {
   CheckRoundTrips<TDefaultDict>();
   CheckRoundTrips<TCheckDict>();
   CheckRoundTrips<TUserEdit>();
+  CheckRoundTrips<TTrigger>();
+  CheckRoundTrips<TUserRole>();
+  CheckRoundTrips<TUser>();
+  CheckRoundTrips<TUserRoleUser>();
+  CheckRoundTrips<TSubmodel>();
+  CheckRoundTrips<Tsubmod_item>();
+  CheckRoundTrips<TRazitko>();
+  CheckRoundTrips<TRazitko_item>();
+  CheckRoundTrips<TFreetext>();
+  CheckRoundTrips<TProces>();
+  CheckRoundTrips<TTerminator>();
+  CheckRoundTrips<TDataStore>();
+  CheckRoundTrips<TDataFlow>();
 }
 
 TEST(FieldTables, XmlFieldsSurviveXml) {
@@ -136,6 +161,23 @@ TEST(FieldTables, XmlFieldsSurviveXml) {
   CheckXmlRoundTrip<TRelace>();
   CheckXmlRoundTrip<TDict_item>();
   CheckXmlRoundTrip<TUserEdit>();
+  // the fields the specified XML form lacks follow its elements, so XML keeps them too
+  CheckXmlRoundTrip<TInherit>();
+  CheckXmlRoundTrip<TCheckDict>();
+  CheckXmlRoundTrip<TTrigger>();
+  CheckXmlRoundTrip<TUserRole>();
+  CheckXmlRoundTrip<TUser>();
+  CheckXmlRoundTrip<TUserRoleUser>();
+  CheckXmlRoundTrip<TSubmodel>();
+  CheckXmlRoundTrip<Tsubmod_item>();
+  CheckXmlRoundTrip<TRazitko>();
+  CheckXmlRoundTrip<TRazitko_item>();
+  CheckXmlRoundTrip<TFreetext>();
+  CheckXmlRoundTrip<TProces>();
+  CheckXmlRoundTrip<TTerminator>();
+  CheckXmlRoundTrip<TDataStore>();
+  CheckXmlRoundTrip<TDataFlow>();
+  CheckXmlRoundTrip<TVerze>();
 }
 
 TEST(FieldTables, ElementOrderFollowsTheFileFormat) {

@@ -1,0 +1,159 @@
+// A model file damaged in many ways — truncated, bytes flipped, absurd counts, unknown tags, no
+// MODEL element — either loads or stops with a clear message that names the place; it never
+// crashes, hangs or allocates from a count in the file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/persist/xml_parser.h"
+#include "core/platform/errors.h"
+#include "core/platform/file_lock.h"
+#include "core/project/projekt_files.h"
+#include "support/sample_model.h"
+#include "support/temp_dir.h"
+
+namespace dravelin {
+namespace {
+
+void Write(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Loads the bytes as a model of that name; returns "" when it loads, else the error's message
+// (which must name the place: a byte offset, an XML line and column or an element path).
+std::string TryLoad(const testing::TempDir& dir, const std::string& name,
+                    const std::string& bytes) {
+  const std::string path = dir.File(name);
+  Write(path, bytes);
+  TProjekt p;
+  try {
+    LoadModel(p, path);
+    return "";
+  } catch (const EStreamTagError& e) {
+    EXPECT_LE(e.offset(), bytes.size());
+    return e.what();
+  } catch (const EStreamError& e) {
+    EXPECT_LE(e.offset(), bytes.size());
+    EXPECT_NE(std::string(e.what()).find("(byte "), std::string::npos);
+    return e.what();
+  } catch (const EXmlParserError& e) {
+    EXPECT_GE(e.line(), 1);
+    return e.what();
+  } catch (const EConvertError& e) {
+    EXPECT_NE(std::string(e.what()).find("(MODEL"), std::string::npos) << e.what();
+    return e.what();
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("MODEL"), std::string::npos) << e.what();
+    return e.what();
+  }
+}
+
+class CorruptModel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TProjekt p;
+    testing::BuildSampleModel(p);
+    TStreamWriter w;
+    p.WriteStreamModel(w);
+    binary = w.bytes();
+    TextLines lines;
+    p.WriteXmlModel(lines);
+    xml = JoinLines(lines, "\r\n") + "\r\n";
+  }
+  testing::TempDir dir;
+  std::string binary, xml;
+};
+
+TEST_F(CorruptModel, TruncatedFilesStopWithThePlace) {
+  for (size_t size = 0; size < binary.size(); size += 7) {
+    const std::string message = TryLoad(dir, "t.dm2", binary.substr(0, size));
+    EXPECT_FALSE(message.empty()) << size;
+  }
+  for (size_t size = 0; size < xml.size(); size += 97) TryLoad(dir, "t.dmx", xml.substr(0, size));
+}
+
+TEST_F(CorruptModel, FlippedBytesNeverCrash) {
+  for (size_t at = 0; at < binary.size(); at += 11) {
+    for (unsigned char mask : {0x80, 0xFF}) {
+      std::string damaged = binary;
+      damaged[at] = static_cast<char>(damaged[at] ^ mask);
+      TryLoad(dir, "f.dm2", damaged);
+    }
+  }
+  for (size_t at = 0; at < xml.size(); at += 41) {
+    std::string damaged = xml;
+    damaged[at] = static_cast<char>(damaged[at] ^ 0x20);
+    TryLoad(dir, "f.dmx", damaged);
+  }
+}
+
+TEST_F(CorruptModel, AbsurdCountsAndUnknownTagsAreErrors) {
+  struct Case {
+    std::string bytes;
+    std::string message;
+  };
+  auto stream = [](auto body) {
+    TStreamWriter w;
+    body(w);
+    return w.bytes();
+  };
+  const Case cases[] = {
+      {stream([](TStreamWriter& w) {
+         w.Tag(2);
+         w.Tag(1006);  // SCRIPTBEFORE with two thousand million lines
+         w.I32(0x7FFFFFFF);
+       }),
+       "Předčasný konec souboru (byte 4)"},
+      {stream([](TStreamWriter& w) {
+         w.Tag(2);
+         w.Tag(1040);  // a string count far above the limit
+         w.I32(0x40000000);
+       }),
+       "Chybná délka řetězce (byte 4)"},
+      {stream([](TStreamWriter& w) {
+         w.Tag(2);
+         w.Tag(1006);
+         w.I32(-5);
+       }),
+       "Chybný počet řádků (byte 4)"},
+      {stream([](TStreamWriter& w) {
+         w.Tag(2);
+         w.Tag(1999);
+       }),
+       "V TProjekt SST je chyba u polozky cislo 1999"},
+      {stream([](TStreamWriter& w) {
+         w.Tag(121);
+         w.Tag(1004);
+       }),
+       "V TTrigger SST je chyba u polozky cislo 1004"},
+      {stream([](TStreamWriter& w) { w.Tag(2); }), "Předčasný konec souboru (byte 2)"},
+      {"", "Předčasný konec souboru (byte 0)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TryLoad(dir, "c.dm2", c.bytes), c.message);
+  EXPECT_NE(TryLoad(dir, "x.dmx", "<DOC>" + xml.substr(7)), "");
+  EXPECT_EQ(TryLoad(dir, "y.dmx", "<OTHER></OTHER>"),
+            dir.File("y.dmx") + ": soubor neobsahuje element MODEL");
+}
+
+TEST_F(CorruptModel, DeepNestingAndCyclesInTheDataFlowDiagram) {
+  // processes nested far deeper than a call stack would take, and a cycle of levels
+  std::string deep = "<MODEL><DFD>";
+  for (int i = 0; i < 200000; ++i) deep += "<PROCESS><ID>" + std::to_string(i + 1) + "</ID>";
+  deep += "</MODEL>";
+  TryLoad(dir, "deep.dmx", deep);
+
+  TProjekt p;
+  TProces* a = p.Processes.AddNew();
+  TProces* b = p.Processes.AddNew();
+  a->PROCESSPARENT = b->ID;
+  b->PROCESSPARENT = a->ID;
+  a->MASTERID = b->ID;
+  b->MASTERID = a->ID;
+  p.Save(dir.File("cycle.dmx"));
+  p.Save(dir.File("cycle.dm2"));
+  EXPECT_EQ(TryLoad(dir, "cycle.dmx", ReadWholeFile(dir.File("cycle.dmx"))), "");
+  EXPECT_EQ(TryLoad(dir, "cycle2.dm2", ReadWholeFile(dir.File("cycle.dm2"))), "");
+}
+
+}  // namespace
+}  // namespace dravelin
