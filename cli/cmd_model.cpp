@@ -2,6 +2,7 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/application.h"
 #include "cli/commands.h"
 #include "core/persist/model_dump.h"
 #include "core/persist/xml_parser.h"
@@ -9,6 +10,7 @@
 #include "core/platform/dialogs.h"
 #include "core/project/projekt.h"
 #include "core/project/projekt_files.h"
+#include "core/project/submodel_ops.h"
 
 namespace dravelin::cli {
 
@@ -23,22 +25,32 @@ std::string Describe(const std::exception& e) {
   return e.what();
 }
 
-// Runs body with a project; messages the core shows go to stderr; any failure is printed with
-// the file it concerns and gives exit code 3.
+// Runs body with a project of the application (its platforms loaded), read from path unless
+// path is empty; messages the core shows go to stderr; a failure is printed with the file it
+// concerns and gives exit code 3, unless body returns another code.
 template <class Body>
 int WithModel(const std::string& path, Body body) {
   NonInteractiveDialogs dialogs(&std::cerr);
   ScopedDialogs scope(dialogs);
-  TProjekt project;
+  TGlobal global;
+  LoadPlatforms(global, std::string());
+  TProjekt project(&global.Models, global.MakeProjectDefaults());
   std::string stage = path;
   try {
-    LoadModel(project, path);
-    body(project, stage);
-    return kOk;
+    if (!path.empty()) LoadModel(project, path);
+    return body(project, stage, global);
   } catch (const std::exception& e) {
     std::cerr << stage << ": " << Describe(e) << '\n';
   }
   return kIoError;
+}
+
+// Saves the project under a name of its own choice (the lock follows the file).
+void SaveAs(TProjekt& p, const std::string& file, std::string& stage) {
+  stage = file;
+  p.SetLock(false);
+  p.FileName = file;
+  p.Save(file);
 }
 
 std::string DateTimeText(TDateTime t) {
@@ -67,16 +79,21 @@ void RegisterModelCommands(CLI::App& app) {
   CLI::App* info = app.add_subcommand(
       "info", "Print a model's platform, stamp and the number of objects per list");
   info->add_option("FILE", *file, "model file (.dmx: XML, anything else: binary)")->required();
-  info->callback(
-      [file] { ExitStatus() = WithModel(*file, [](TProjekt& p, std::string&) { PrintInfo(p); }); });
+  info->callback([file] {
+    ExitStatus() = WithModel(*file, [](TProjekt& p, std::string&, TGlobal&) {
+      PrintInfo(p);
+      return kOk;
+    });
+  });
 
   auto dump_file = std::make_shared<std::string>();
   CLI::App* dump = app.add_subcommand(
       "dump", "Print every property and every object of a model, one field per line, for diffs");
   dump->add_option("FILE", *dump_file, "model file")->required();
   dump->callback([dump_file] {
-    ExitStatus() = WithModel(*dump_file, [](TProjekt& p, std::string&) {
+    ExitStatus() = WithModel(*dump_file, [](TProjekt& p, std::string&, TGlobal&) {
       for (const std::string& line : DumpModel(p)) std::cout << line << '\n';
+      return kOk;
     });
   });
 
@@ -88,11 +105,55 @@ void RegisterModelCommands(CLI::App& app) {
   save_as->add_option("OUT", *out, "model file to write (.dmx: XML, anything else: binary)")
       ->required();
   save_as->callback([in, out] {
-    ExitStatus() = WithModel(*in, [out](TProjekt& p, std::string& stage) {
-      stage = *out;
-      p.SetLock(false);
-      p.FileName = *out;
-      p.Save(*out);
+    ExitStatus() = WithModel(*in, [out](TProjekt& p, std::string& stage, TGlobal&) {
+      SaveAs(p, *out, stage);
+      return kOk;
+    });
+  });
+
+  auto new_file = std::make_shared<std::string>();
+  auto platform = std::make_shared<std::string>();
+  CLI::App* create = app.add_subcommand("new", "Create an empty model for a platform");
+  create->add_option("FILE", *new_file, "model file to create (.dmx: XML, anything else: binary)")
+      ->required();
+  create->add_option("--platform", *platform, "platform ID or name (see dravelin platforms)")
+      ->required();
+  create->callback([new_file, platform] {
+    ExitStatus() = WithModel({}, [&](TProjekt& p, std::string& stage, TGlobal& global) {
+      const TTyp_sady* set = FindPlatform(global.TypeSets, *platform);
+      if (!set) {
+        std::cerr << "dravelin: unknown platform \"" << *platform << "\" (see dravelin platforms)\n";
+        return int{kUsage};
+      }
+      p.SetServer(set->ID);
+      p.ApplyPlatformRiDefaults();
+      EnsureMainSubmodel(p);
+      p.Stamp.CREATED = p.Stamp.MODIFIED = Now();
+      SaveAs(p, *new_file, stage);
+      return int{kOk};
+    });
+  });
+
+  auto model = std::make_shared<std::string>();
+  auto output = std::make_shared<std::string>();
+  auto key_mode = std::make_shared<int>(0);
+  CLI::App* migrate = app.add_subcommand(
+      "migrate", "Derive every foreign-key copy of a model (key migration over every entity)");
+  migrate->add_option("MODEL", *model, "model file")->required();
+  migrate->add_option("-o,--output", *output, "write the result here instead of over MODEL");
+  migrate->add_option("--key-mode", *key_mode,
+                      "0: copies per relationship; 3: copies unified by source or by name")
+      ->check(CLI::IsMember({0, 3}));
+  migrate->callback([model, output, key_mode] {
+    ExitStatus() = WithModel(*model, [&](TProjekt& p, std::string& stage, TGlobal&) {
+      p.KeyMigrationMode = static_cast<uint8_t>(*key_mode);
+      if (!p.MigrateAllEntities()) {
+        std::cerr << *model << ": key migration stopped; the model was not saved\n";
+        return int{kIoError};
+      }
+      p.TakeAttributeSnapshots();
+      SaveAs(p, output->empty() ? *model : *output, stage);
+      return int{kOk};
     });
   });
 }

@@ -2,41 +2,14 @@
 #include <iostream>
 #include <string>
 
+#include "cli/application.h"
 #include "cli/commands.h"
 #include "core/persist/glob.h"
 #include "core/platform/dialogs.h"
-#include "core/platform/text.h"
-#include "core/platform/text_file.h"
 
 namespace dravelin::cli {
 
 namespace {
-
-// Loads the shipped type sets as the program does at start-up, or from the file given on the
-// command line. Messages go to stderr; false when there are no platforms.
-bool LoadPlatforms(TGlobal& global, const std::string& definitions) {
-  global.ReadSettings();
-  if (!definitions.empty()) {
-    if (!FileExists(definitions)) {
-      std::cerr << "dravelin: cannot read the definition file \"" << definitions << "\"\n";
-      return false;
-    }
-    global.filedef = definitions;
-  }
-  global.LoadTypeSets();
-  return !global.DefinitionsMissing;
-}
-
-// The type set named by ID or by NAME (letter case ignored), or nullptr.
-const TTyp_sady* FindPlatform(const tlist_sady& sets, const std::string& wanted) {
-  int32_t id = 0;
-  const bool by_id = TryStrToInt(Trim(wanted), id);
-  for (int i = 0; i < sets.Count(); ++i) {
-    const TTyp_sady* set = sets.Get(i);
-    if (by_id ? set->ID == id : SameText(Trim(set->NAME.str()), Trim(wanted))) return set;
-  }
-  return nullptr;
-}
 
 std::string Rule(bool takes, int32_t min, int32_t max, int32_t def) {
   if (!takes) return "-";

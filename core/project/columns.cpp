@@ -4,8 +4,19 @@
 #include "core/platforms/platform_lookup.h"
 #include "core/platforms/typ_sady.h"
 #include "core/project/projekt.h"
+#include "core/project/submodel_ops.h"
 
 namespace dravelin {
+
+TEntita* TProjekt::AddEntity() {
+  TEntita* e = Entities.AddNew();
+  e->PHNAME = MakeTableName(e->NAME.str());
+  e->PKCONSTRAINT = RULEPKCONSTRAINTNAME;
+  e->STORAGE = Stamp.STORAGE;
+  if (IDSUBMOD != 0) AddToCurrentSubmodel(*this, *e);
+  SetModified(true);
+  return e;
+}
 
 std::string TProjekt::MakeTableName(std::string_view entity_name) const {
   const std::string name = ReplaceAllNoCase(RULETABLENAME, "%entname%", entity_name);

@@ -242,6 +242,10 @@ class TProjekt : public Dispatchable {
   // The entity is a subtype of some node.
   bool IsSubtype(int32_t entity) const;
 
+  // A new entity: the default name, its table name by the naming rule, the primary-key
+  // constraint rule (placeholders kept), the stamp's storage; placed in the current submodel.
+  TEntita* AddEntity();
+
   // --- names and types of columns ---
   // RULETABLENAME with "%entname%" replaced, through the platform's table-name rules.
   std::string MakeTableName(std::string_view entity_name) const;
