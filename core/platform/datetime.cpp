@@ -59,8 +59,15 @@ std::function<TDateTime()>& Clock() {
   return clock;
 }
 
+// A stored value outside the years 1 to 9999 (or no number at all) reads as day 0: a damaged file
+// must not be able to make date arithmetic overflow.
+TDateTime InCalendar(TDateTime value) {
+  return std::isfinite(value) && value > -693594.0 && value < 2958466.0 ? value : 0.0;
+}
+
 // Milliseconds of the day of a date-time, from its fraction.
 int64_t MillisOfDay(TDateTime value) {
+  value = InCalendar(value);
   const double frac = std::fabs(value - std::trunc(value));
   auto ms = static_cast<int64_t>(std::llround(frac * 86400000.0));
   return ms >= 86400000 ? 86399999 : ms;
@@ -89,7 +96,7 @@ TDateTime ComposeDateTime(TDateTime date, TDateTime time) {
 }
 
 DateParts DecodeDate(TDateTime value) {
-  return CivilFromDays(static_cast<int64_t>(std::trunc(value)) + kEpochOffset);
+  return CivilFromDays(static_cast<int64_t>(std::trunc(InCalendar(value))) + kEpochOffset);
 }
 
 TimeParts DecodeTime(TDateTime value) {

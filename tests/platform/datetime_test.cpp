@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace dravelin {
 namespace {
 
@@ -44,6 +46,20 @@ TEST(DateTime, ClockCanBeReplaced) {
   EXPECT_EQ(Now(), 42.5);
   SetClock(nullptr);
   EXPECT_GT(Now(), 40000);
+}
+
+}  // namespace
+}  // namespace dravelin
+
+namespace dravelin {
+namespace {
+
+TEST(DateTime, ValuesBeyondTheCalendarReadAsDayZero) {
+  for (double bad : {-7.7e24, 1e300, std::numeric_limits<double>::quiet_NaN(),
+                     std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(FormatXmlDate(bad), "12/30/1899") << bad;
+    EXPECT_EQ(FormatXmlTime(bad), "0:00:00") << bad;
+  }
 }
 
 }  // namespace
