@@ -26,6 +26,17 @@ void PrintTypes(const TTyp_sady& set) {
   }
 }
 
+// Runs body on the loaded platforms with the core's messages on stderr; exit code 3 when the
+// definitions cannot be read.
+template <class Body>
+int WithPlatforms(const std::string& definitions, Body body) {
+  NonInteractiveDialogs dialogs(&std::cerr);
+  ScopedDialogs scope(dialogs);
+  TGlobal global;
+  if (!LoadPlatforms(global, definitions)) return kIoError;
+  return body(global.TypeSets);
+}
+
 }  // namespace
 
 void RegisterPlatformCommands(CLI::App& app) {
@@ -35,37 +46,26 @@ void RegisterPlatformCommands(CLI::App& app) {
   CLI::App* list = app.add_subcommand("platforms", "List the platforms: ID, a tab, NAME");
   list->add_option("--definitions", definitions, "Definition file instead of Dravelin.TS2");
   list->callback([] {
-    NonInteractiveDialogs dialogs(&std::cerr);
-    ScopedDialogs scope(dialogs);
-    TGlobal global;
-    if (!LoadPlatforms(global, definitions)) {
-      ExitStatus() = kIoError;
-      return;
-    }
-    for (int i = 0; i < global.TypeSets.Count(); ++i) {
-      const TTyp_sady* set = global.TypeSets.Get(i);
-      std::cout << set->ID << '\t' << set->NAME.str() << '\n';
-    }
+    ExitStatus() = WithPlatforms(definitions, [](const tlist_sady& sets) {
+      for (int i = 0; i < sets.Count(); ++i)
+        std::cout << sets.Get(i)->ID << '\t' << sets.Get(i)->NAME.str() << '\n';
+      return int{kOk};
+    });
   });
 
   CLI::App* types = app.add_subcommand("types", "List the data types of one platform");
   types->add_option("PLATFORM", platform, "Platform ID or name")->required();
   types->add_option("--definitions", definitions, "Definition file instead of Dravelin.TS2");
   types->callback([] {
-    NonInteractiveDialogs dialogs(&std::cerr);
-    ScopedDialogs scope(dialogs);
-    TGlobal global;
-    if (!LoadPlatforms(global, definitions)) {
-      ExitStatus() = kIoError;
-      return;
-    }
-    const TTyp_sady* set = FindPlatform(global.TypeSets, platform);
-    if (!set) {
-      std::cerr << "dravelin: unknown platform \"" << platform << "\" (see dravelin platforms)\n";
-      ExitStatus() = kUsage;
-      return;
-    }
-    PrintTypes(*set);
+    ExitStatus() = WithPlatforms(definitions, [](const tlist_sady& sets) {
+      const TTyp_sady* set = FindPlatform(sets, platform);
+      if (!set) {
+        std::cerr << "dravelin: unknown platform \"" << platform << "\" (see dravelin platforms)\n";
+        return int{kUsage};
+      }
+      PrintTypes(*set);
+      return int{kOk};
+    });
   });
 }
 
