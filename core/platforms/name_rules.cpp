@@ -80,7 +80,8 @@ std::string NormalizeIndexName(const TTyp_sady& set, std::string_view name) {
 }
 
 bool NameIsValid(const TTyp_sady& set, std::string_view name) {
-  for (std::string_view c : Characters(Trim(name)))
+  const std::string trimmed = Trim(name);  // the characters below are views into it
+  for (std::string_view c : Characters(trimmed))
     if (Contains(set.INVALIDCHARACTERS, c)) return false;
   return true;
 }

@@ -170,8 +170,10 @@ TEST_F(Settings, RecentFiles) {
   std::vector<int> removed;
   list.OnAdd = [&](THistoryStringList&, const std::string& text, int) { added.push_back(text); };
   list.OnRemove = [&](THistoryStringList&, int index) { removed.push_back(index); };
-  for (const char* f : {"a.dmx", "b.dmx", "c.dmx", "d.dmx", "e.dmx"})
-    EXPECT_EQ(TGlobal::AddRecent(list, f), static_cast<int>(added.size()));
+  for (const char* f : {"a.dmx", "b.dmx", "c.dmx", "d.dmx", "e.dmx"}) {
+    const int before = static_cast<int>(added.size());
+    EXPECT_EQ(TGlobal::AddRecent(list, f), before);
+  }
   EXPECT_EQ(TGlobal::AddRecent(list, " C.DMX "), -1);  // present in another letter case
   EXPECT_EQ(TGlobal::AddRecent(list, "f.dmx"), 4);
   EXPECT_EQ(list.items, (TextLines{"f.dmx", "e.dmx", "d.dmx", "c.dmx", "b.dmx"}));

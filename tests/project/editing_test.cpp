@@ -35,11 +35,12 @@ TEST_F(Editing, DeletingAParentCascadesToItsChildren) {
   ASSERT_EQ(AttributesOf(p, c).size(), 3u);
   p.UserPermissions.AddNew()->IDOBJECT = a->ID;
 
-  p.DeleteEntity(a->ID);
-  EXPECT_EQ(p.Entities.FindById(a->ID), nullptr);
+  const int32_t deleted = a->ID, deleted_relationship = ab->ID;
+  p.DeleteEntity(deleted);
+  EXPECT_EQ(p.Entities.FindById(deleted), nullptr);
   EXPECT_EQ(p.Relations.Count(), 1);  // only B→C remains
-  EXPECT_EQ(p.SubmodelItems.FindPlacement(ab->ID, 3), nullptr);
-  EXPECT_EQ(p.SubmodelItems.FindPlacement(a->ID, 0), nullptr);
+  EXPECT_EQ(p.SubmodelItems.FindPlacement(deleted_relationship, 3), nullptr);
+  EXPECT_EQ(p.SubmodelItems.FindPlacement(deleted, 0), nullptr);
   EXPECT_EQ(AttributesOf(p, b).size(), 1u);
   EXPECT_FALSE(b->DEPENDENT);
   EXPECT_EQ(AttributesOf(p, c).size(), 2u);  // the copy of a copy went with the child's migration
