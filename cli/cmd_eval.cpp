@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "cli/with_model.h"
+#include "core/generator/generator.h"
 #include "core/generator/calc_error.h"
 #include "core/generator/line_scanner.h"
 #include "core/generator/map_host.h"
@@ -64,14 +66,49 @@ int Guarded(Body body) {
   return kIoError;
 }
 
-int RunEval(const std::string& expression) {
+// What eval and expand take besides their input: a model and a table to try the input against.
+struct ModelContext {
+  std::string model, table;
+};
+
+// Runs body(generator) with a generator over the model and, when given, the table as the current
+// entity; an unknown table is a usage error.
+template <typename Body>
+int WithGenerator(const ModelContext& context, Body body) {
+  return WithModel(context.model, [&](TProjekt& project, std::string&, TGlobal&) {
+    project.ApplyUserEdits();
+    project.RefreshVars();
+    Tgenerator generator(project);
+    generator.SetMessageHook([](int, const std::string& text) { std::cerr << text << '\n'; });
+    for (TEntita& e : project.Entities)
+      if (e.LGENER) generator.Tables().Add(&e);
+    if (!context.table.empty()) {
+      TEntita* found = nullptr;
+      for (TEntita& e : project.Entities)
+        if (SameText(e.NAME.str(), context.table) || SameText(e.PHNAME.str(), context.table))
+          found = &e;
+      if (!found) {
+        std::cerr << "dravelin: the model has no entity \"" << context.table << "\"\n";
+        return int{kUsage};
+      }
+      generator.SetCurrentEntity(found);
+    }
+    return Guarded([&] { body(generator); });
+  });
+}
+
+int RunEval(const std::string& expression, const ModelContext& context) {
+  if (!context.model.empty())
+    return WithGenerator(context, [&](Tgenerator& g) {
+      std::cout << FormatResult(g.Evaluate(expression)) << '\n';
+    });
   MapHost host;
   PrepareHost(host);
   tsablona sablona(host);
   return Guarded([&] { std::cout << FormatResult(sablona.Evaluate(expression)) << '\n'; });
 }
 
-int RunExpand(const std::string& file) {
+int RunExpand(const std::string& file, const ModelContext& context) {
   std::string text;
   if (file == "-") {
     text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
@@ -83,6 +120,11 @@ int RunExpand(const std::string& file) {
     }
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
+  if (!context.model.empty())
+    return WithGenerator(context, [&](Tgenerator& g) {
+      for (const std::string& line : SplitLines(g.ExpandTemplate(SplitLines(text))))
+        std::cout << line << '\n';
+    });
   MapHost host;
   PrepareHost(host);
   tsablona sablona(host);
@@ -97,6 +139,13 @@ int RunExpand(const std::string& file) {
   });
 }
 
+void AddModelOptions(CLI::App& command, ModelContext& context) {
+  command.add_option("--model", context.model,
+                     "evaluate against this model: its variables, macros and templates");
+  command.add_option("--table", context.table, "the current table (entity or table name)")
+      ->needs("--model");
+}
+
 }  // namespace
 
 void RegisterEvalCommands(CLI::App& app) {
@@ -106,13 +155,21 @@ void RegisterEvalCommands(CLI::App& app) {
       "Evaluate one template expression and print its value (a number, a text, TRUE or FALSE)");
   eval->add_option("EXPRESSION", *expression, "the expression, e.g. \"ROUND(2, PI())\"")
       ->required();
-  eval->callback([expression] { ExitStatus() = RunEval(*expression); });
+  auto eval_context = std::make_shared<ModelContext>();
+  AddModelOptions(*eval, *eval_context);
+  eval->callback([expression, eval_context] {
+    ExitStatus() = RunEval(*expression, *eval_context);
+  });
 
   auto file = std::make_shared<std::string>();
   CLI::App* expand = app.add_subcommand(
       "expand", "Expand template lines (%expr%, @CALL(...), {condition}) and print the result");
   expand->add_option("FILE", *file, "template file, or - for standard input")->required();
-  expand->callback([file] { ExitStatus() = RunExpand(*file); });
+  auto expand_context = std::make_shared<ModelContext>();
+  AddModelOptions(*expand, *expand_context);
+  expand->callback([file, expand_context] {
+    ExitStatus() = RunExpand(*file, *expand_context);
+  });
 }
 
 }  // namespace dravelin::cli

@@ -4,6 +4,7 @@
 
 #include "cli/application.h"
 #include "cli/commands.h"
+#include "cli/with_model.h"
 #include "core/persist/model_dump.h"
 #include "core/persist/xml_parser.h"
 #include "core/platform/datetime.h"
@@ -15,35 +16,6 @@
 namespace dravelin::cli {
 
 namespace {
-
-// The message of a failure reading or writing a model, with the place of the fault.
-std::string Describe(const std::exception& e) {
-  if (const auto* tag = dynamic_cast<const EStreamTagError*>(&e))
-    return std::string(tag->what()) + " (byte " + std::to_string(tag->offset()) + ")";
-  if (const auto* xml = dynamic_cast<const EXmlParserError*>(&e))
-    return std::string(xml->what()) + " (" + xml->where() + ")";
-  return e.what();
-}
-
-// Runs body with a project of the application (its platforms loaded), read from path unless
-// path is empty; messages the core shows go to stderr; a failure is printed with the file it
-// concerns and gives exit code 3, unless body returns another code.
-template <class Body>
-int WithModel(const std::string& path, Body body) {
-  NonInteractiveDialogs dialogs(&std::cerr);
-  ScopedDialogs scope(dialogs);
-  TGlobal global;
-  LoadPlatforms(global, std::string());
-  TProjekt project(&global.Models, global.MakeProjectDefaults());
-  std::string stage = path;
-  try {
-    if (!path.empty()) LoadModel(project, path);
-    return body(project, stage, global);
-  } catch (const std::exception& e) {
-    std::cerr << stage << ": " << Describe(e) << '\n';
-  }
-  return kIoError;
-}
 
 // Saves the project under a name of its own choice (the lock follows the file).
 void SaveAs(TProjekt& p, const std::string& file, std::string& stage) {

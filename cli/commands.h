@@ -17,6 +17,9 @@ void RegisterEvalCommands(CLI::App& app);
 // info FILE, dump FILE and save-as IN OUT: read, list and convert model files.
 void RegisterModelCommands(CLI::App& app);
 
+// generate MODEL: the DDL script of a model (cmd_generate.cpp).
+void RegisterGenerateCommand(CLI::App& app);
+
 // "platforms" and "types PLATFORM" (cmd_platforms.cpp).
 void RegisterPlatformCommands(CLI::App& app);
 

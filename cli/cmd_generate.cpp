@@ -1,0 +1,191 @@
+// dravelin generate: the product's main job — a model in, the DDL script of its platform out.
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "cli/commands.h"
+#include "cli/with_model.h"
+#include "core/generator/calc_error.h"
+#include "core/generator/generation_run.h"
+#include "core/platform/text.h"
+#include "core/platforms/typ_sady.h"
+
+namespace dravelin::cli {
+
+namespace {
+
+// What the command line asks of a run besides the project's stored settings.
+struct GenerateArgs {
+  std::string model, output;
+  std::vector<std::string> options, actions;
+  std::string tables, submodel, letter_case, start;
+  bool no_tabs = false, allow_paths = false;
+};
+
+Tgenerator* running = nullptr;
+
+// The first Ctrl-C asks the generator to stop at its next macro; a second one ends the program.
+extern "C" void OnInterrupt(int) {
+  if (running) running->RequestStop(true);
+  std::signal(SIGINT, SIG_DFL);
+}
+
+// Splits "NAME=value"; false when there is no "=".
+bool SplitAssignment(const std::string& text, std::string& name, std::string& value) {
+  const size_t eq = text.find('=');
+  if (eq == std::string::npos) return false;
+  name = LowerCase(Trim(text.substr(0, eq)));
+  value = LowerCase(Trim(text.substr(eq + 1)));
+  return true;
+}
+
+// Applies the command line to the settings; prints the fault and answers false on a usage error.
+bool ApplyArgs(const TProjekt& project, const GenerateArgs& args, RunSettings& settings) {
+  for (const std::string& option : args.options) {
+    std::string name, value;
+    const RunSwitch* found = nullptr;
+    if (SplitAssignment(option, name, value))
+      for (const RunSwitch& s : RunSwitches())
+        if (name == s.cli_name) found = &s;
+    if (!found || (value != "on" && value != "off")) {
+      std::cerr << "dravelin: unknown option \"" << option << "\"; use NAME=on|off with NAME one of:";
+      for (const RunSwitch& s : RunSwitches()) std::cerr << ' ' << s.cli_name;
+      std::cerr << '\n';
+      return false;
+    }
+    settings.options.*(found->option) = value == "on";
+  }
+  for (const std::string& action : args.actions) {
+    std::string name, value;
+    bool known = SplitAssignment(action, name, value) &&
+                 (value == "declarative" || value == "trigger");
+    bool matched = false;
+    for (const RunAction& a : RunActions())
+      if (known && (name == a.cli_name || name == "all")) {
+        settings.options.*(a.option) = value == "declarative";
+        matched = true;
+      }
+    if (!matched) {
+      std::cerr << "dravelin: unknown referential action \"" << action
+                << "\"; use ACTION=declarative|trigger with ACTION all or one of:";
+      for (const RunAction& a : RunActions()) std::cerr << ' ' << a.cli_name;
+      std::cerr << '\n';
+      return false;
+    }
+  }
+  MaskByPlatform(project, settings.options);
+  if (!args.submodel.empty()) {
+    const TSubmodel* found = nullptr;
+    for (const TSubmodel& s : project.Submodels)
+      if (SameText(Trim(s.NAME.str()), Trim(args.submodel)) ||
+          std::to_string(s.ID) == Trim(args.submodel))
+        found = &s;
+    if (!found) {
+      std::cerr << "dravelin: the model has no submodel \"" << args.submodel << "\"\n";
+      return false;
+    }
+    settings.tables = TablesOfSubmodel(project, found->ID);
+  }
+  if (!args.tables.empty()) {
+    settings.tables.clear();
+    for (const std::string& wanted : SplitLines(ReplaceAllNoCase(args.tables, ",", "\n"))) {
+      const TEntita* found = nullptr;
+      for (const TEntita& e : project.Entities)
+        if (SameText(e.NAME.str(), Trim(wanted)) || SameText(e.PHNAME.str(), Trim(wanted)))
+          found = &e;
+      if (!found) {
+        std::cerr << "dravelin: the model has no entity \"" << Trim(wanted) << "\"\n";
+        return false;
+      }
+      settings.tables.push_back(found->ID);
+    }
+  }
+  if (!args.letter_case.empty())
+    settings.upper_mode = args.letter_case == "upper" ? 1 : args.letter_case == "lower" ? 2 : 0;
+  if (args.no_tabs) settings.remove_tabs = true;
+  if (!args.start.empty()) settings.start = args.start;
+  return true;
+}
+
+// The folder a path lies in ("." for a bare name).
+std::string FolderOf(const std::string& path) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  return parent.empty() ? std::string(".") : parent.string();
+}
+
+int RunGenerate(const GenerateArgs& args) {
+  return WithModel(
+      args.model,
+      [&](TProjekt& project, std::string& stage, TGlobal& global) {
+        RunSettings settings = SettingsFromProject(project);
+        if (!ApplyArgs(project, args, settings)) return int{kUsage};
+        const std::string output = args.output.empty() ? settings.file : args.output;
+        const bool to_stdout = output.empty() || output == "-";
+
+        Tgenerator generator(project);
+        generator.FileAccess.write_dir = to_stdout ? std::string(".") : FolderOf(output);
+        generator.FileAccess.read_dirs = {FolderOf(args.model), FolderOf(global.TypeSetsFile)};
+        generator.FileAccess.allow_any_path = args.allow_paths;
+        generator.SetMessageHook([](int, const std::string& text) { std::cerr << text << '\n'; });
+        running = &generator;
+        std::signal(SIGINT, OnInterrupt);
+        std::string script;
+        try {
+          stage = args.model;
+          script = GenerateScript(project, generator, settings);
+        } catch (const EGenerationCancelled&) {
+          running = nullptr;
+          std::signal(SIGINT, SIG_DFL);
+          std::cerr << "dravelin: generation stopped; nothing was written\n";
+          return int{kIoError};
+        } catch (...) {
+          running = nullptr;
+          std::signal(SIGINT, SIG_DFL);
+          throw;
+        }
+        running = nullptr;
+        std::signal(SIGINT, SIG_DFL);
+        if (to_stdout) {
+          std::cout << script;
+        } else {
+          stage = output;
+          WriteScript(output, script);
+        }
+        return int{kOk};
+      },
+      DialogResult::Yes);  // the only question a run asks is whether to stop after Ctrl-C
+}
+
+}  // namespace
+
+void RegisterGenerateCommand(CLI::App& app) {
+  auto args = std::make_shared<GenerateArgs>();
+  CLI::App* generate = app.add_subcommand(
+      "generate", "Generate the SQL script of a model for its platform from the platform's templates");
+  generate->add_option("MODEL", args->model, "model file")->required();
+  generate->add_option("-o,--output", args->output,
+                       "script file, or - for standard output (default: the model's script file, "
+                       "else standard output)");
+  generate->add_option("--option", args->options,
+                       "switch a kind of statement on or off for this run: NAME=on|off");
+  generate->add_option("--ri", args->actions,
+                       "implement a referential action declaratively or by trigger: "
+                       "ACTION=declarative|trigger (ACTION all sets every one)");
+  generate->add_option("--tables", args->tables,
+                       "comma-separated entity or table names to generate (default: the "
+                       "entities marked for generation)");
+  generate->add_option("--submodel", args->submodel, "generate the entities of this submodel");
+  generate->add_option("--case", args->letter_case, "letter case of the script")
+      ->check(CLI::IsMember({"upper", "lower", "unchanged"}));
+  generate->add_flag("--no-tabs", args->no_tabs, "replace each tab by three spaces");
+  generate->add_option("--template", args->start,
+                       "start from this template instead of createdatabase");
+  generate->add_flag("--allow-template-paths", args->allow_paths,
+                     "let templates read and write files outside the model's and the script's "
+                     "folders");
+  generate->callback([args] { ExitStatus() = RunGenerate(*args); });
+}
+
+}  // namespace dravelin::cli

@@ -1,0 +1,236 @@
+#include "core/generator/generator.h"
+
+#include "core/generator/calc_error.h"
+#include "core/generator/generator_index.h"
+#include "core/generator/line_scanner.h"
+#include "core/platform/dialogs.h"
+#include "core/platform/text.h"
+#include "core/platforms/typ_sady.h"
+#include "core/project/projekt.h"
+
+namespace dravelin {
+
+namespace {
+
+// The text variables every generator answers from the start (empty until a context sets them).
+constexpr const char* kTextNames[] = {
+    "PROJECTNAME", "MODELNAME", "AUTHORNAME", "VERSION", "COMPANY", "CREATEDDATE", "MODIFIEDDATE",
+    "DATABASETYPE", "BEFORESCRIPT", "AFTERSCRIPT", "HTMLIMAGESDIRECTORY", "TABLENAME", "ENTNAME",
+    "CONSTRAINTPKNAME", "USERTRIGGER", "TABLESTORAGE", "ENTDESCRIPTION", "ATRNAME", "COLNAME",
+    "ATRDESCRIPTION", "DICTNAME", "TYPE", "TYPSQL", "LENGTH", "DECIMAL", "DEFAULTVALUE", "CHECK",
+    "CONSTRAINT", "CONSTRAINTDEFAULT", "CONSTRAINTATRUNIQUE", "DEF", "DEF2", "EVALCHECK",
+    "PKCHILDNAME", "PKCHILDDEFAULTVALUE", "PKPARENTNAME", "ATRPKNAME", "DICTDESCRIPTION", "DEFDICT",
+    "DEF2DICT", "ALTERKEYNAME", "ALTERKEYCONSTRAINTNAME", "ALTERKEYKEYS", "INDEXNAME", "INDEXEXPR",
+    "INDEXFILTER", "INDEXSTORAGE", "RELNAME", "FRELNAME", "PARENTTABLENAME", "CHILDTABLENAME",
+    "PARENTKEYS", "CHILDKEYS", "RELDESCRIPTION", "TRIGGERNAME", "PROCEDURENAME", "VIEWNAME",
+    "TRIGGER", "PROCEDURE", "VIEW", "ROLENAME", "USERNAME", "USERORROLENAME"};
+
+// The boolean variables every generator answers from the start (false until a context sets them).
+constexpr const char* kBoolNames[] = {
+    "EXISTPK", "LENTPARUPDREST", "LENTPARUPDCASC", "LENTPARUPDSETNULL", "LENTPARUPDSETDEFAULT",
+    "LENTPARDELREST", "LENTPARDELCASC", "LENTPARDELSETNULL", "LENTPARDELSETDEFAULT",
+    "LENTCHILDINSREST", "LENTCHILDUPDREST", "LENTPARUPD", "LENTPARDEL", "LENTCHILDUPD",
+    "LENTCHILDINS", "LENTPARUPDTRIG", "LENTPARDELTRIG", "LENTCHILDUPDTRIG", "LENTCHILDINSTRIG",
+    "ATRISDICT", "NOTNULL", "UNIQUEATR", "DEFAULTEXIST", "CHECKEXIST", "CONSTRAINTEXIST",
+    "DEFEXIST", "DEF2EXIST", "INDEXFILTEREXIST", "UNIQUE", "CLUSTERED", "DESC", "INDEXCOLDESC",
+    "ISPARENT", "ISCHILD", "PARUPDNONE", "PARUPDRESTRICT", "PARUPDCASCADE", "PARUPDSETNULL",
+    "PARUPDSETDEFAULT", "PARDELNONE", "PARDELRESTRICT", "PARDELCASCADE", "PARDELSETNULL",
+    "PARDELSETDEFAULT", "CHILDINSNONE", "CHILDINSRESTRICT", "CHILDINSSETNULL",
+    "CHILDINSSETDEFAULT", "CHILDUPDNONE", "CHILDUPDRESTRICT", "CHILDUPDSETNULL",
+    "CHILDUPDSETDEFAULT", "LRELPARUPDRESTDEKL", "LRELPARUPDCASCDEKL", "LRELPARUPDSETNULLDEKL",
+    "LRELPARUPDSETDEFAULTDEKL", "LRELPARDELRESTDEKL", "LRELPARDELCASCDEKL",
+    "LRELPARDELSETNULLDEKL", "LRELPARDELSETDEFAULTDEKL", "LRELCHILDINSRESTDEKL",
+    "LRELCHILDUPDRESTDEKL", "LRELPARUPDDEKL", "LRELPARDELDEKL", "LRELCHILDUPDDEKL",
+    "LRELCHILDINSDEKL", "LRELUPDDEKL", "LRELDELDEKL", "LDELDEKL", "LRELANYDEKL", "LRELUPDTRIG",
+    "LRELDELTRIG", "LRELINSTRIG", "LROLE", "LUSER", "LUSERROLEUSER", "LPERMISSSELECT",
+    "LPERMISSINSERT", "LPERMISSUPDATE", "LPERMISSDELETE", "LPERMISSEXEC", "LPERMISSDRI"};
+
+// Other spellings of variables.
+const std::unordered_map<std::string, std::string>& Aliases() {
+  static const std::unordered_map<std::string, std::string> aliases{
+      {"DEFAULT", "DEFAULTVALUE"}, {"CHECKVALUE", "CHECK"},  {"CONSTRAINTCHECK", "CONSTRAINT"},
+      {"DEFVALUE", "DEF"},         {"DEF2VALUE", "DEF2"}};
+  return aliases;
+}
+
+using OptionField = bool GeneratorOptions::*;
+const std::unordered_map<std::string, OptionField>& OptionFields() {
+  static const std::unordered_map<std::string, OptionField> fields{
+      {"LDROPTABLEGENER", &GeneratorOptions::LDROPTABLEGENER},
+      {"LDROPINDEXGENER", &GeneratorOptions::LDROPINDEXGENER},
+      {"LDROPTRIGGERGENER", &GeneratorOptions::LDROPTRIGGERGENER},
+      {"LDROPTRIGGERSLISTGENER", &GeneratorOptions::LDROPTRIGGERSLISTGENER},
+      {"LDROPPROCEDURESGENER", &GeneratorOptions::LDROPPROCEDURESGENER},
+      {"LDROPVIEWSGENER", &GeneratorOptions::LDROPVIEWSGENER},
+      {"LTRIGGERSGENER", &GeneratorOptions::LTRIGGERSGENER},
+      {"LTRIGGERSUSERGENER", &GeneratorOptions::LTRIGGERSUSERGENER},
+      {"LBEFORESCRIPT", &GeneratorOptions::LBEFORESCRIPT},
+      {"LAFTERSCRIPT", &GeneratorOptions::LAFTERSCRIPT},
+      {"LPKASCONSTRAINT", &GeneratorOptions::LPKASCONSTRAINT},
+      {"LFKASCONSTRAINT", &GeneratorOptions::LFKASCONSTRAINT},
+      {"LREFINTEGGENER", &GeneratorOptions::LREFINTEGGENER},
+      {"LINDEXGENER", &GeneratorOptions::LINDEXGENER},
+      {"LDROPDOMAINGENER", &GeneratorOptions::LDROPDOMAINGENER},
+      {"LDOMAINGENER", &GeneratorOptions::LDOMAINGENER},
+      {"LTABLEGENER", &GeneratorOptions::LTABLEGENER},
+      {"LPKGENER", &GeneratorOptions::LPKGENER},
+      {"LALTERKEYSGENER", &GeneratorOptions::LALTERKEYSGENER},
+      {"LPROCEDURESGENER", &GeneratorOptions::LPROCEDURESGENER},
+      {"LVIEWSGENER", &GeneratorOptions::LVIEWSGENER},
+      {"LROLEGENER", &GeneratorOptions::LROLEGENER},
+      {"LROLEPERMISSGENER", &GeneratorOptions::LROLEPERMISSGENER},
+      {"LUSERPERMISSGENER", &GeneratorOptions::LUSERPERMISSGENER},
+      {"LUSERTOROLEGENER", &GeneratorOptions::LUSERTOROLEGENER},
+      {"LPARUPDRESTDEKL", &GeneratorOptions::LPARUPDRESTDEKL},
+      {"LPARUPDCASCDEKL", &GeneratorOptions::LPARUPDCASCDEKL},
+      {"LPARUPDSETNULLDEKL", &GeneratorOptions::LPARUPDSETNULLDEKL},
+      {"LPARUPDSETDEFAULTDEKL", &GeneratorOptions::LPARUPDSETDEFAULTDEKL},
+      {"LPARDELRESTDEKL", &GeneratorOptions::LPARDELRESTDEKL},
+      {"LPARDELCASCDEKL", &GeneratorOptions::LPARDELCASCDEKL},
+      {"LPARDELSETNULLDEKL", &GeneratorOptions::LPARDELSETNULLDEKL},
+      {"LPARDELSETDEFAULTDEKL", &GeneratorOptions::LPARDELSETDEFAULTDEKL},
+      {"LCHILDINSRESTDEKL", &GeneratorOptions::LCHILDINSRESTDEKL},
+      {"LCHILDUPDRESTDEKL", &GeneratorOptions::LCHILDUPDRESTDEKL}};
+  return fields;
+}
+
+}  // namespace
+
+Tgenerator::Tgenerator(TProjekt& project) : project_(project), sablona_(*this) {
+  if (project.TypeSet && !project.TypeSet->DELIMCHARACTERSPARSER.empty())
+    sablona_.SetStringTerm(project.TypeSet->DELIMCHARACTERSPARSER[0]);
+  for (const char* name : kTextNames) values_[name] = Value{};
+  for (const char* name : kBoolNames) values_[name] = Value{true, false, {}};
+}
+
+Tgenerator::~Tgenerator() = default;
+
+template <class Body>
+auto Tgenerator::Outermost(Body body) {
+  struct Depth {
+    Tgenerator& g;
+    explicit Depth(Tgenerator& gen) : g(gen) { ++g.depth_; }
+    ~Depth() {
+      if (--g.depth_ == 0) g.index_.reset();  // the model may change between runs
+    }
+  } depth(*this);
+  return body();
+}
+
+std::string Tgenerator::EvalText(std::string_view expression) {
+  return Outermost([&] { return sablona_.EvalText(expression); });
+}
+
+CalcResult Tgenerator::Evaluate(std::string_view expression) {
+  return Outermost([&] { return sablona_.Evaluate(expression); });
+}
+
+std::string Tgenerator::ExpandTemplate(const TextLines& lines) {
+  return Outermost([&] { return ExpandLines(sablona_, lines); });
+}
+
+void Tgenerator::SetText(const char* name, std::string value) {
+  Value& v = values_[name];
+  v.is_bool = false;
+  v.s = std::move(value);
+}
+
+void Tgenerator::SetBool(const char* name, bool value) {
+  Value& v = values_[name];
+  v.is_bool = true;
+  v.b = value;
+}
+
+void Tgenerator::RefreshProjectValues() {
+  const TRazitko& stamp = project_.Stamp;
+  SetText("PROJECTNAME", stamp.PROJECT);
+  SetText("MODELNAME", stamp.MODEL);
+  SetText("AUTHORNAME", stamp.AUTHOR);
+  SetText("VERSION", stamp.VERSION);
+  SetText("COMPANY", stamp.COMPANY);
+  const auto date = [](TDateTime d) {
+    const DateParts p = DecodeDate(d);
+    return FormatMsg("%d-%s-%s", {std::to_string(p.year),
+                                  (p.month < 10 ? "0" : "") + std::to_string(p.month),
+                                  (p.day < 10 ? "0" : "") + std::to_string(p.day)});
+  };
+  SetText("CREATEDDATE", date(stamp.CREATED));
+  SetText("MODIFIEDDATE", date(stamp.MODIFIED));
+  SetText("DATABASETYPE", project_.TypeSet ? project_.TypeSet->NAME.str() : std::string());
+  SetText("BEFORESCRIPT", JoinLines(project_.SCRIPTBEFORE, "\r\n"));
+  SetText("AFTERSCRIPT", JoinLines(project_.SCRIPTAFTER, "\r\n"));
+}
+
+bool Tgenerator::UserVar(const std::string& upper_name, TZasobnik& stack) {
+  std::string name = upper_name;
+  if (name.rfind("ATTR", 0) == 0) name.erase(2, 1);  // ATTRNAME is ATRNAME
+  if (const auto alias = Aliases().find(name); alias != Aliases().end()) name = alias->second;
+
+  if (const auto option = OptionFields().find(name); option != OptionFields().end()) {
+    stack.PushVarBool(Options.*(option->second));
+    return true;
+  }
+  if (const auto it = values_.find(name); it != values_.end()) {
+    if (it->second.is_bool)
+      stack.PushVarBool(it->second.b);
+    else
+      stack.PushVarString(it->second.s);
+    return true;
+  }
+  const GeneratorOptions& o = Options;
+  const auto push = [&](bool b) {
+    stack.PushVarBool(b);
+    return true;
+  };
+  if (name == "LUPDDEKL")
+    return push(o.LPARUPDRESTDEKL || o.LPARUPDCASCDEKL || o.LPARUPDSETNULLDEKL ||
+                o.LPARUPDSETDEFAULTDEKL || o.LCHILDUPDRESTDEKL);
+  if (name == "LUPDTRIG")
+    return push(!(o.LPARUPDRESTDEKL && o.LPARUPDCASCDEKL && o.LPARUPDSETNULLDEKL &&
+                  o.LPARUPDSETDEFAULTDEKL && o.LCHILDUPDRESTDEKL));
+  if (name == "LDELTRIG")
+    return push(!(o.LPARDELRESTDEKL && o.LPARDELCASCDEKL && o.LPARDELSETNULLDEKL &&
+                  o.LPARDELSETDEFAULTDEKL));
+  if (name == "LINSTRIG") return push(!o.LCHILDINSRESTDEKL);
+  if (name == "LINDEXEXIST") return push(project_.Indexes.Count() > 0);
+  if (name == "FLAG1" || name == "FLAG2" || name == "FLAG3") return push(flags_[name[4] - '1']);
+  if (name == "TR" || name == "C6") {
+    stack.PushVarString("'");
+    return true;
+  }
+  static const std::unordered_map<std::string, std::string> chars{
+      {"C1", "@"}, {"C2", "%"}, {"C3", "{"}, {"C4", "}"}, {"C5", "\""}};
+  if (const auto c = chars.find(name); c != chars.end()) {
+    stack.PushVarString(c->second);
+    return true;
+  }
+  if (name == "HTMLFILENAME" || name == "HTMLDIRECTORY") {
+    stack.PushVarString(name == "HTMLFILENAME" ? HTMLFILENAME : HTMLDIRECTORY);
+    return true;
+  }
+  if (std::count(name.begin(), name.end(), '.') == 1) return ReadAutomation(name, stack);
+  return ReadUserVariable(upper_name, stack);
+}
+
+void Tgenerator::UserString(std::string& text) { text = ExpandActiveElements(sablona_, text); }
+
+void Tgenerator::UserMessage(const std::string& text) {
+  if (message_hook_) message_hook_(0, text);
+}
+
+std::string Tgenerator::UserMacro(const std::string& macro_name,
+                                  const std::vector<std::string>& args) {
+  if (stop_request_) {
+    stop_request_ = false;
+    if (Ask("Přerušit generování scriptu ?", DialogButtons::YesNo) == DialogResult::Yes)
+      throw EGenerationCancelled("Přerušit generování scriptu ?");
+  }
+  const std::string name = UpperCase(Trim(macro_name));
+  RefreshProjectValues();
+  bool known = false;
+  std::string out = RunIteration(name, args, known);
+  if (!known) out = RunTemplateMacro(name, args, known);
+  return out;
+}
+
+}  // namespace dravelin
