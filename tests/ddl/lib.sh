@@ -67,6 +67,16 @@ fb_isql() {
   fi
 }
 
+# Firebird's service manager client, in the same environment as fb_isql.
+fb_service() {
+  if [ "$1" = firebird3-embedded ]; then
+    FIREBIRD=$FB_EMBEDDED_ROOT FIREBIRD_LOCK=$FB_EMBEDDED_LOCK ISC_USER=SYSDBA ISC_PASSWORD= \
+      fbsvcmgr "${@:2}"
+  else
+    env -u FIREBIRD ISC_USER="$FB_USER" ISC_PASSWORD="$FB_PASSWORD" fbsvcmgr "${@:2}"
+  fi
+}
+
 # The connection string (Firebird), database name or file of DBNAME on the platform.
 database_target() {
   local platform=$1 db=$2
@@ -102,11 +112,11 @@ reset_database() {
     local users
     users=$(printf "set heading off;\nselect trim(sec\$user_name) from sec\$users where sec\$user_name <> 'SYSDBA';\n" |
       fb_isql "$platform" "$target" | sed -e 's/[[:space:]]*$//' -e '/^$/d') || return 1
-    if [ -n "$users" ]; then
-      local user drops=
-      for user in $users; do drops+="drop user \"$user\";"$'\n'; done
-      printf '%scommit;\n' "$drops" | fb_isql "$platform" "$target" || return 1
-    fi
+    local user service=service_mgr
+    [ "$platform" = firebird3-embedded ] || service=$FB_HOST/$FB_PORT:service_mgr
+    for user in $users; do
+      fb_service "$platform" "$service" -action_delete_user -sec_username "$user" || return 1
+    done
     ;;
   postgresql)
     pg_admin -c "drop database if exists \"$db\" with (force)" || return 1
