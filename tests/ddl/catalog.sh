@@ -16,5 +16,25 @@ load_server "$platform"
 queries=$here/catalog/${platform%%[0-9]*}.sql
 [ "$platform" = mysql ] && queries=$here/catalog/mariadb.sql
 listing=$(query_sql "$platform" "$db" "$queries") || die "$platform: cannot read the catalogue of $db"
+if [ "$platform" = mysql ]; then
+  # accounts: the ones the server was installed with stay out of the listing
+  listing=$(printf '%s\n' "$listing" | awk -v baseline="$servers_dir/mariadb/baseline-users" '
+    BEGIN { while ((getline line < baseline) > 0) known[line] = 1 }
+    $1 != "account" { print; next }
+    !($2 in known) { $1 = ""; $2 = ""; sub(/^ +/, ""); print }')
+fi
+if [ "$platform" = sqlite ]; then
+  # named checks, read from each table's CREATE TABLE text
+  listing=$(printf '%s\n' "$listing" | awk '
+    $1 != "table-text" { print; next }
+    {
+      text = $0
+      while (match(tolower(text), /constraint[ \t]+[^ \t]+[ \t]+check[ \t(]/)) {
+        split(substr(text, RSTART, RLENGTH), words, /[ \t(]+/)
+        print "check " $2 " " words[2]
+        text = substr(text, RSTART + RLENGTH)
+      }
+    }')
+fi
 # one space between the words of a fact: some clients pad their values
 [ -z "$listing" ] || printf '%s\n' "$listing" | sed -e 's/[[:space:]]\{1,\}/ /g' -e 's/ $//' | LC_ALL=C sort
