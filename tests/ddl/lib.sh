@@ -169,7 +169,7 @@ query_sql() {
   case $platform in
   firebird*)
     { echo 'set heading off;'; cat "$file"; } | fb_isql "$platform" "$target" |
-      sed -e 's/[[:space:]]*$//' -e '/^$/d'
+      sed -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//' -e '/^$/d'
     return "${PIPESTATUS[1]}"
     ;;
   postgresql)
@@ -181,4 +181,101 @@ query_sql() {
     sqlite3 -bail -batch -noheader -separator $'\t' -cmd 'PRAGMA foreign_keys = ON' "$target" <"$file"
     ;;
   esac
+}
+
+# Runs the steps of a behaviour file on the database, in order. A step starts at a marker line:
+#   --@ ok              the statements succeed
+#   --@ fails           the statements fail (a constraint or trigger refuses the change)
+#   --@ expect VALUE    the single query prints exactly VALUE (one row, one column)
+# Every line up to the next marker belongs to the step. Prints each failed step with its line
+# and returns 1 when any failed.
+run_behaviour() {
+  local platform=$1 db=$2 file=$3 scratch
+  scratch=$(mktemp -d)
+  awk -v dir="$scratch" '
+    /^--@[ \t]/ { n++; step = dir "/" n; sub(/^--@[ \t]+/, ""); print NR "\t" $0 > (step ".marker"); printf "" > (step ".sql"); next }
+    n == 0 && !/^[ \t]*(--.*)?$/ { print "line " NR ": a statement before the first --@ marker" > "/dev/stderr"; exit 3 }
+    n > 0 { print > (step ".sql") }
+  ' "$file" || { rm -rf "$scratch"; echo "$file: bad behaviour file" >&2; return 1; }
+  local marker failed=0 step line kind value out status
+  for marker in $(ls "$scratch"/*.marker 2>/dev/null | sort -V); do
+    step=${marker%.marker}
+    IFS=$'\t' read -r line kind <"$marker"
+    value=
+    [[ $kind == expect\ * ]] && { value=${kind#expect }; kind=expect; }
+    set +e
+    if [ "$kind" = expect ]; then
+      out=$(query_sql "$platform" "$db" "$step.sql" 2>&1)
+    else
+      out=$(run_sql "$platform" "$db" "$step.sql" 2>&1)
+    fi
+    status=$?
+    set -e
+    case $kind in
+    ok) [ $status -eq 0 ] || { echo "$file:$line: step should succeed but failed:"$'\n'"$out"; failed=1; } ;;
+    fails) [ $status -ne 0 ] || { echo "$file:$line: step should fail but succeeded"; failed=1; } ;;
+    expect)
+      if [ $status -ne 0 ] || [ "$out" != "$value" ]; then
+        echo "$file:$line: expected \"$value\", got (exit $status):"$'\n'"$out"
+        failed=1
+      fi
+      ;;
+    *) echo "$file:$line: unknown marker \"--@ $kind\" (ok, fails, expect VALUE)"; failed=1 ;;
+    esac
+  done
+  rm -rf "$scratch"
+  return $failed
+}
+
+# Runs SCRIPT on a fresh database DBNAME, compares the catalogue with CATALOG (rewrites it
+# instead when DRAVELIN_UPDATE_GOLDEN=1) and runs BEHAVIOUR when that file exists. Prints what
+# differs; returns 1 on any failure.
+check_on_server() {
+  local platform=$1 script=$2 catalog=$3 behaviour=$4 db=$5 here
+  here=$(dirname "${BASH_SOURCE[0]}")
+  reset_database "$platform" "$db" || { echo "$platform: cannot create the database $db"; return 1; }
+  run_sql "$platform" "$db" "$script" || { echo "$platform: the script failed: $script"; return 1; }
+  local listing
+  listing=$(bash "$here/catalog.sh" "$platform" "$db") || return 1
+  if [ "${DRAVELIN_UPDATE_GOLDEN:-}" = 1 ]; then
+    printf '%s\n' "$listing" >"$catalog"
+    echo "$platform: wrote $catalog"
+  elif [ ! -f "$catalog" ]; then
+    echo "$platform: no $catalog (DRAVELIN_UPDATE_GOLDEN=1 writes it)"
+    return 1
+  elif ! diff -u --label "$catalog" --label "$platform catalogue" "$catalog" - <<<"$listing"; then
+    echo "$platform: the catalogue differs from $catalog"
+    return 1
+  fi
+  if [ -f "$behaviour" ]; then
+    run_behaviour "$platform" "$db" "$behaviour" || { echo "$platform: behaviour checks failed"; return 1; }
+  fi
+}
+
+# The platform folder a case lives in (tests/ddl/<platform>/<case>).
+case_platform() { basename "$(dirname "$(cd "$1" && pwd)")"; }
+
+# A database name for the case: its platform and folder name, letters, digits and underscores.
+case_database() {
+  local name
+  name="$(case_platform "$1")_$(basename "$(cd "$1" && pwd)")"
+  echo "c_${name//[^A-Za-z0-9_]/_}"
+}
+
+# The platforms whose scripts run on a server here.
+is_executable() {
+  case $1 in firebird1 | firebird3 | postgresql | mysql | sqlite) return 0 ;; *) return 1 ;; esac
+}
+
+# Generates the case's script into OUT with `dravelin generate`; fails with dravelin's message.
+generate_case() {
+  local dravelin=$1 case_dir=$2 out=$3 model args=()
+  [ -r "$case_dir/model" ] || die "$case_dir: no model file"
+  model=$(head -n 1 "$case_dir/model")
+  if [ -f "$case_dir/args" ]; then
+    local arg
+    while IFS= read -r arg || [ -n "$arg" ]; do [ -n "$arg" ] && args+=("$arg"); done <"$case_dir/args"
+  fi
+  "$dravelin" generate "$case_dir/$model" -o "$out" "${args[@]}" ||
+    die "$case_dir: dravelin generate failed"
 }
