@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every test: the test suite (g++), the core tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer (clang), then every fuzz target's corpus
-# replayed and a short bounded fuzzing run of each.
+# replayed and a short bounded fuzzing run of each. The database servers the DDL tests run
+# scripts on are started before the test suite and stopped at the end, whatever the outcome.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 fuzz_seconds=${DRAVELIN_FUZZ_SECONDS:-30}
 
+started=$SECONDS
 bash scripts/setup.sh
+echo "== setup: $((SECONDS - started))s"
 bash scripts/build.sh
+trap 'bash scripts/servers/stop.sh' EXIT
+started=$SECONDS
+bash scripts/servers/start.sh all
+echo "== servers started: $((SECONDS - started))s"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== sanitizer build (clang, ASan + UBSan)"
 CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DDRAVELIN_SANITIZE=ON >/dev/null
 cmake --build build-asan
-UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j"$jobs" \
+  --label-exclude server
 
 echo "== fuzz targets"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
