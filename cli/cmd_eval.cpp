@@ -33,7 +33,7 @@ std::string FormatResult(const CalcResult& r) {
     case CalcType::kReal:
       return FormatReal(r.real);
     case CalcType::kString:
-      return r.text;
+      return JoinLines(SplitLines(r.text), "\n");  // lines the template language ends with CR
     case CalcType::kBoolean:
       return r.boolean ? "TRUE" : "FALSE";
   }
