@@ -1,5 +1,6 @@
 #include "cli/application.h"
 
+#include <cstdlib>
 #include <iostream>
 
 #include "core/platform/text.h"
@@ -7,8 +8,11 @@
 
 namespace dravelin::cli {
 
-bool LoadPlatforms(TGlobal& global, const std::string& definitions) {
+bool LoadPlatforms(TGlobal& global, const std::string& given) {
   global.ReadSettings();
+  const char* from_environment = std::getenv("DRAVELIN_DEFINITIONS");
+  const std::string definitions =
+      given.empty() && from_environment ? std::string(from_environment) : given;
   if (!definitions.empty()) {
     if (!FileExists(definitions)) {
       std::cerr << "dravelin: cannot read the definition file \"" << definitions << "\"\n";

@@ -8,7 +8,8 @@
 
 namespace dravelin::cli {
 
-// Reads the settings and the type sets (from definitions when given instead of Dravelin.TS2).
+// Reads the settings and the type sets (from definitions when given, else from the file named by
+// the environment variable DRAVELIN_DEFINITIONS when set, instead of the shipped Dravelin.TS2).
 // Messages go to stderr; false when there are no platforms.
 bool LoadPlatforms(TGlobal& global, const std::string& definitions);
 
