@@ -26,7 +26,8 @@ def section(text, platform):
         inner = re.search(r"<TEMPLATES>\r\n.*?</TEMPLATES>\r\n", m.group(0), re.S)
         return m.start() + inner.start(), m.start() + inner.end(), False
     for server in re.finditer(r"<SERVER>\r\n.*?</SERVER>\r\n", text, re.S):
-        if re.search(r"^<ID>%s</ID>\r$" % re.escape(platform), server.group(0), re.M):
+        # the platform's own ID is the first <ID> of the SERVER element (its types have IDs too)
+        if re.search(r"<ID>(.*?)</ID>", server.group(0)).group(1) == platform:
             inner = re.search(r"<TEMPLATES>\r\n.*?</TEMPLATES>\r\n", server.group(0), re.S)
             return server.start() + inner.start(), server.start() + inner.end(), False
     sys.exit("no platform with ID %s" % platform)
