@@ -12,38 +12,15 @@ namespace dravelin {
 
 namespace {
 
-// The text variables every generator answers from the start (empty until a context sets them).
-constexpr const char* kTextNames[] = {
-    "PROJECTNAME", "MODELNAME", "AUTHORNAME", "VERSION", "COMPANY", "CREATEDDATE", "MODIFIEDDATE",
-    "DATABASETYPE", "BEFORESCRIPT", "AFTERSCRIPT", "HTMLIMAGESDIRECTORY", "TABLENAME", "ENTNAME",
-    "CONSTRAINTPKNAME", "USERTRIGGER", "TABLESTORAGE", "ENTDESCRIPTION", "ATRNAME", "COLNAME",
-    "ATRDESCRIPTION", "DICTNAME", "TYPE", "TYPSQL", "LENGTH", "DECIMAL", "DEFAULTVALUE", "CHECK",
-    "CONSTRAINT", "CONSTRAINTDEFAULT", "CONSTRAINTATRUNIQUE", "DEF", "DEF2", "EVALCHECK",
-    "PKCHILDNAME", "PKCHILDDEFAULTVALUE", "PKPARENTNAME", "ATRPKNAME", "DICTDESCRIPTION", "DEFDICT",
-    "DEF2DICT", "ALTERKEYNAME", "ALTERKEYCONSTRAINTNAME", "ALTERKEYKEYS", "INDEXNAME", "INDEXEXPR",
-    "INDEXFILTER", "INDEXSTORAGE", "RELNAME", "FRELNAME", "PARENTTABLENAME", "CHILDTABLENAME",
-    "PARENTKEYS", "CHILDKEYS", "RELDESCRIPTION", "TRIGGERNAME", "PROCEDURENAME", "VIEWNAME",
-    "TRIGGER", "PROCEDURE", "VIEW", "ROLENAME", "USERNAME", "USERORROLENAME"};
-
-// The boolean variables every generator answers from the start (false until a context sets them).
-constexpr const char* kBoolNames[] = {
-    "EXISTPK", "LENTPARUPDREST", "LENTPARUPDCASC", "LENTPARUPDSETNULL", "LENTPARUPDSETDEFAULT",
-    "LENTPARDELREST", "LENTPARDELCASC", "LENTPARDELSETNULL", "LENTPARDELSETDEFAULT",
-    "LENTCHILDINSREST", "LENTCHILDUPDREST", "LENTPARUPD", "LENTPARDEL", "LENTCHILDUPD",
-    "LENTCHILDINS", "LENTPARUPDTRIG", "LENTPARDELTRIG", "LENTCHILDUPDTRIG", "LENTCHILDINSTRIG",
-    "ATRISDICT", "NOTNULL", "UNIQUEATR", "DEFAULTEXIST", "CHECKEXIST", "CONSTRAINTEXIST",
-    "DEFEXIST", "DEF2EXIST", "INDEXFILTEREXIST", "UNIQUE", "CLUSTERED", "DESC", "INDEXCOLDESC",
-    "ISPARENT", "ISCHILD", "PARUPDNONE", "PARUPDRESTRICT", "PARUPDCASCADE", "PARUPDSETNULL",
-    "PARUPDSETDEFAULT", "PARDELNONE", "PARDELRESTRICT", "PARDELCASCADE", "PARDELSETNULL",
-    "PARDELSETDEFAULT", "CHILDINSNONE", "CHILDINSRESTRICT", "CHILDINSSETNULL",
-    "CHILDINSSETDEFAULT", "CHILDUPDNONE", "CHILDUPDRESTRICT", "CHILDUPDSETNULL",
-    "CHILDUPDSETDEFAULT", "LRELPARUPDRESTDEKL", "LRELPARUPDCASCDEKL", "LRELPARUPDSETNULLDEKL",
-    "LRELPARUPDSETDEFAULTDEKL", "LRELPARDELRESTDEKL", "LRELPARDELCASCDEKL",
-    "LRELPARDELSETNULLDEKL", "LRELPARDELSETDEFAULTDEKL", "LRELCHILDINSRESTDEKL",
-    "LRELCHILDUPDRESTDEKL", "LRELPARUPDDEKL", "LRELPARDELDEKL", "LRELCHILDUPDDEKL",
-    "LRELCHILDINSDEKL", "LRELUPDDEKL", "LRELDELDEKL", "LDELDEKL", "LRELANYDEKL", "LRELUPDTRIG",
-    "LRELDELTRIG", "LRELINSTRIG", "LROLE", "LUSER", "LUSERROLEUSER", "LPERMISSSELECT",
-    "LPERMISSINSERT", "LPERMISSUPDATE", "LPERMISSDELETE", "LPERMISSEXEC", "LPERMISSDRI"};
+// The slot of each context value by its name.
+const std::unordered_map<std::string, GenValue>& ValueSlots() {
+  static const std::unordered_map<std::string, GenValue> slots{
+#define DRAVELIN_VALUE_SLOT(name, is_bool) {#name, GenValue::name},
+      DRAVELIN_GENERATOR_VALUES(DRAVELIN_VALUE_SLOT)
+#undef DRAVELIN_VALUE_SLOT
+  };
+  return slots;
+}
 
 // Other spellings of variables.
 const std::unordered_map<std::string, std::string>& Aliases() {
@@ -99,8 +76,9 @@ const std::unordered_map<std::string, OptionField>& OptionFields() {
 Tgenerator::Tgenerator(TProjekt& project) : project_(project), sablona_(*this) {
   if (project.TypeSet && !project.TypeSet->DELIMCHARACTERSPARSER.empty())
     sablona_.SetStringTerm(project.TypeSet->DELIMCHARACTERSPARSER[0]);
-  for (const char* name : kTextNames) values_[name] = Value{};
-  for (const char* name : kBoolNames) values_[name] = Value{true, false, {}};
+#define DRAVELIN_VALUE_KIND(name, boolean) values_[static_cast<size_t>(GenValue::name)].is_bool = boolean;
+  DRAVELIN_GENERATOR_VALUES(DRAVELIN_VALUE_KIND)
+#undef DRAVELIN_VALUE_KIND
 }
 
 Tgenerator::~Tgenerator() = default;
@@ -129,36 +107,36 @@ std::string Tgenerator::ExpandTemplate(const TextLines& lines) {
   return Outermost([&] { return ExpandLines(sablona_, lines); });
 }
 
-void Tgenerator::SetText(const char* name, std::string value) {
-  Value& v = values_[name];
+void Tgenerator::SetText(GenValue slot, std::string value) {
+  Value& v = values_[static_cast<size_t>(slot)];
   v.is_bool = false;
   v.s = std::move(value);
 }
 
-void Tgenerator::SetBool(const char* name, bool value) {
-  Value& v = values_[name];
+void Tgenerator::SetBool(GenValue slot, bool value) {
+  Value& v = values_[static_cast<size_t>(slot)];
   v.is_bool = true;
   v.b = value;
 }
 
 void Tgenerator::RefreshProjectValues() {
   const TRazitko& stamp = project_.Stamp;
-  SetText("PROJECTNAME", stamp.PROJECT);
-  SetText("MODELNAME", stamp.MODEL);
-  SetText("AUTHORNAME", stamp.AUTHOR);
-  SetText("VERSION", stamp.VERSION);
-  SetText("COMPANY", stamp.COMPANY);
+  SetText(GenValue::PROJECTNAME, stamp.PROJECT);
+  SetText(GenValue::MODELNAME, stamp.MODEL);
+  SetText(GenValue::AUTHORNAME, stamp.AUTHOR);
+  SetText(GenValue::VERSION, stamp.VERSION);
+  SetText(GenValue::COMPANY, stamp.COMPANY);
   const auto date = [](TDateTime d) {
     const DateParts p = DecodeDate(d);
     return FormatMsg("%d-%s-%s", {std::to_string(p.year),
                                   (p.month < 10 ? "0" : "") + std::to_string(p.month),
                                   (p.day < 10 ? "0" : "") + std::to_string(p.day)});
   };
-  SetText("CREATEDDATE", date(stamp.CREATED));
-  SetText("MODIFIEDDATE", date(stamp.MODIFIED));
-  SetText("DATABASETYPE", project_.TypeSet ? project_.TypeSet->NAME.str() : std::string());
-  SetText("BEFORESCRIPT", JoinLines(project_.SCRIPTBEFORE, "\r\n"));
-  SetText("AFTERSCRIPT", JoinLines(project_.SCRIPTAFTER, "\r\n"));
+  SetText(GenValue::CREATEDDATE, date(stamp.CREATED));
+  SetText(GenValue::MODIFIEDDATE, date(stamp.MODIFIED));
+  SetText(GenValue::DATABASETYPE, project_.TypeSet ? project_.TypeSet->NAME.str() : std::string());
+  SetText(GenValue::BEFORESCRIPT, JoinLines(project_.SCRIPTBEFORE, "\r\n"));
+  SetText(GenValue::AFTERSCRIPT, JoinLines(project_.SCRIPTAFTER, "\r\n"));
 }
 
 bool Tgenerator::UserVar(const std::string& upper_name, TZasobnik& stack) {
@@ -170,11 +148,12 @@ bool Tgenerator::UserVar(const std::string& upper_name, TZasobnik& stack) {
     stack.PushVarBool(Options.*(option->second));
     return true;
   }
-  if (const auto it = values_.find(name); it != values_.end()) {
-    if (it->second.is_bool)
-      stack.PushVarBool(it->second.b);
+  if (const auto it = ValueSlots().find(name); it != ValueSlots().end()) {
+    const Value& v = values_[static_cast<size_t>(it->second)];
+    if (v.is_bool)
+      stack.PushVarBool(v.b);
     else
-      stack.PushVarString(it->second.s);
+      stack.PushVarString(v.s);
     return true;
   }
   const GeneratorOptions& o = Options;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/generator/sablona.h"
+#include "core/generator/generator_values.h"
 #include "core/generator/template_host.h"
 #include "core/platform/text.h"
 
@@ -128,8 +129,9 @@ class Tgenerator : public TemplateHost {
   struct Index;  // per-run look-ups of the model, built at the outermost EvalText
 
   // Context setting.
-  void SetText(const char* name, std::string value);
-  void SetBool(const char* name, bool value);
+  void SetText(GenValue slot, std::string value);
+  void SetBool(GenValue slot, bool value);
+  const Value& ValueOf(GenValue slot) const { return values_[static_cast<size_t>(slot)]; }
   void RefreshProjectValues();
   void SetEntity(TEntita* entity);
   void SetAttribute(TAtribut* attribute);
@@ -171,7 +173,7 @@ class Tgenerator : public TemplateHost {
   std::string template_name_;
   uint8_t template_level_ = 0;
   std::array<bool, 10> flags_{};
-  std::unordered_map<std::string, Value> values_;
+  std::array<Value, static_cast<size_t>(GenValue::Count)> values_{};
   int depth_ = 0;
   std::unique_ptr<Index> index_;
 

@@ -17,8 +17,8 @@ bool Blank(std::string_view s) { return Trim(s).empty(); }
 
 // The text with "%tablename%" and "%colname%" replaced by the current table and column names.
 std::string Tgenerator::TableText(std::string_view text) const {
-  std::string out = ReplaceAllNoCase(text, "%tablename%", values_.at("TABLENAME").s);
-  return ReplaceAllNoCase(out, "%colname%", values_.at("COLNAME").s);
+  std::string out = ReplaceAllNoCase(text, "%tablename%", ValueOf(GenValue::TABLENAME).s);
+  return ReplaceAllNoCase(out, "%colname%", ValueOf(GenValue::COLNAME).s);
 }
 
 void Tgenerator::SetEntity(TEntita* entity) {
@@ -29,17 +29,17 @@ void Tgenerator::SetEntity(TEntita* entity) {
     return ReplaceAllNoCase(ReplaceAllNoCase(text, "%tablename%", table), "%entname%",
                             entity->NAME.str());
   };
-  SetText("TABLENAME", table);
-  SetText("ENTNAME", entity->NAME.str());
-  SetText("CONSTRAINTPKNAME", names(entity->PKCONSTRAINT));
-  SetText("USERTRIGGER", names(JoinLines(entity->TRIGGERUSER, "\r\n")));
-  SetText("TABLESTORAGE", names(JoinLines(entity->STORAGE, "\r\n")));
-  SetText("ENTDESCRIPTION", JoinLines(entity->DESCR, "\r\n"));
+  SetText(GenValue::TABLENAME, table);
+  SetText(GenValue::ENTNAME, entity->NAME.str());
+  SetText(GenValue::CONSTRAINTPKNAME, names(entity->PKCONSTRAINT));
+  SetText(GenValue::USERTRIGGER, names(JoinLines(entity->TRIGGERUSER, "\r\n")));
+  SetText(GenValue::TABLESTORAGE, names(JoinLines(entity->STORAGE, "\r\n")));
+  SetText(GenValue::ENTDESCRIPTION, JoinLines(entity->DESCR, "\r\n"));
 
   const Index& index = RunIndex();
   bool has_pk = false;
   for (const TAtribut* a : Index::Of(index.attributes_of_entity, entity->ID)) has_pk |= a->PK;
-  SetBool("EXISTPK", has_pk);
+  SetBool(GenValue::EXISTPK, has_pk);
 
   bool upd[5] = {}, del[5] = {}, ins_rest = false, chupd_rest = false;
   for (const TRelace* r : Index::Of(index.relationships_as_parent, entity->ID)) {
@@ -51,30 +51,30 @@ void Tgenerator::SetEntity(TEntita* entity) {
     chupd_rest |= r->INTEGCHUPDATE == kRestrict;
   }
   const GeneratorOptions& o = Options;
-  SetBool("LENTPARUPDREST", upd[kRestrict]);
-  SetBool("LENTPARUPDCASC", upd[kCascade]);
-  SetBool("LENTPARUPDSETNULL", upd[kSetNull]);
-  SetBool("LENTPARUPDSETDEFAULT", upd[kSetDefault]);
-  SetBool("LENTPARDELREST", del[kRestrict]);
-  SetBool("LENTPARDELCASC", del[kCascade]);
-  SetBool("LENTPARDELSETNULL", del[kSetNull]);
-  SetBool("LENTPARDELSETDEFAULT", del[kSetDefault]);
-  SetBool("LENTCHILDINSREST", ins_rest);
-  SetBool("LENTCHILDUPDREST", chupd_rest);
-  SetBool("LENTPARUPD", upd[kRestrict] || upd[kCascade] || upd[kSetNull] || upd[kSetDefault]);
-  SetBool("LENTPARDEL", del[kRestrict] || del[kCascade] || del[kSetNull] || del[kSetDefault]);
-  SetBool("LENTCHILDUPD", chupd_rest);
-  SetBool("LENTCHILDINS", ins_rest);
-  SetBool("LENTPARUPDTRIG", (upd[kRestrict] && !o.LPARUPDRESTDEKL) ||
+  SetBool(GenValue::LENTPARUPDREST, upd[kRestrict]);
+  SetBool(GenValue::LENTPARUPDCASC, upd[kCascade]);
+  SetBool(GenValue::LENTPARUPDSETNULL, upd[kSetNull]);
+  SetBool(GenValue::LENTPARUPDSETDEFAULT, upd[kSetDefault]);
+  SetBool(GenValue::LENTPARDELREST, del[kRestrict]);
+  SetBool(GenValue::LENTPARDELCASC, del[kCascade]);
+  SetBool(GenValue::LENTPARDELSETNULL, del[kSetNull]);
+  SetBool(GenValue::LENTPARDELSETDEFAULT, del[kSetDefault]);
+  SetBool(GenValue::LENTCHILDINSREST, ins_rest);
+  SetBool(GenValue::LENTCHILDUPDREST, chupd_rest);
+  SetBool(GenValue::LENTPARUPD, upd[kRestrict] || upd[kCascade] || upd[kSetNull] || upd[kSetDefault]);
+  SetBool(GenValue::LENTPARDEL, del[kRestrict] || del[kCascade] || del[kSetNull] || del[kSetDefault]);
+  SetBool(GenValue::LENTCHILDUPD, chupd_rest);
+  SetBool(GenValue::LENTCHILDINS, ins_rest);
+  SetBool(GenValue::LENTPARUPDTRIG, (upd[kRestrict] && !o.LPARUPDRESTDEKL) ||
                                 (upd[kCascade] && !o.LPARUPDCASCDEKL) ||
                                 (upd[kSetNull] && !o.LPARUPDSETNULLDEKL) ||
                                 (upd[kSetDefault] && !o.LPARUPDSETDEFAULTDEKL));
-  SetBool("LENTPARDELTRIG", (del[kRestrict] && !o.LPARDELRESTDEKL) ||
+  SetBool(GenValue::LENTPARDELTRIG, (del[kRestrict] && !o.LPARDELRESTDEKL) ||
                                 (del[kCascade] && !o.LPARDELCASCDEKL) ||
                                 (del[kSetNull] && !o.LPARDELSETNULLDEKL) ||
                                 (del[kSetDefault] && !o.LPARDELSETDEFAULTDEKL));
-  SetBool("LENTCHILDUPDTRIG", chupd_rest && !o.LCHILDUPDRESTDEKL);
-  SetBool("LENTCHILDINSTRIG", ins_rest && !o.LCHILDINSRESTDEKL);
+  SetBool(GenValue::LENTCHILDUPDTRIG, chupd_rest && !o.LCHILDUPDRESTDEKL);
+  SetBool(GenValue::LENTCHILDINSTRIG, ins_rest && !o.LCHILDINSRESTDEKL);
 }
 
 void Tgenerator::SetAttribute(TAtribut* a) {
@@ -85,64 +85,64 @@ void Tgenerator::SetAttribute(TAtribut* a) {
   const size_t max_name = project_.TypeSet ? project_.TypeSet->MAXLENGTHCOLNAME : 0;
   const auto cut = [&](std::string s) { return max_name ? Utf8Left(s, max_name) : s; };
 
-  SetText("ATRNAME", a->NAME.str());
-  SetText("COLNAME", a->COLNAME.str());  // first, so the replacements below see it
-  SetText("ATRDESCRIPTION", a->DESCR);
-  SetBool("ATRISDICT", dict && Options.DictAsDomains);
-  SetText("DICTNAME", dict ? dict->PHNAME : std::string());
-  SetText("TYPE", c.type_name);
-  SetText("TYPSQL", c.physical_type);
-  SetText("LENGTH", std::to_string(c.length));
-  SetText("DECIMAL", std::to_string(c.decimals));
-  SetBool("NOTNULL", a->NOTNULL);
-  SetBool("UNIQUEATR", a->UNIQUE);
+  SetText(GenValue::ATRNAME, a->NAME.str());
+  SetText(GenValue::COLNAME, a->COLNAME.str());  // first, so the replacements below see it
+  SetText(GenValue::ATRDESCRIPTION, a->DESCR);
+  SetBool(GenValue::ATRISDICT, dict && Options.DictAsDomains);
+  SetText(GenValue::DICTNAME, dict ? dict->PHNAME : std::string());
+  SetText(GenValue::TYPE, c.type_name);
+  SetText(GenValue::TYPSQL, c.physical_type);
+  SetText(GenValue::LENGTH, std::to_string(c.length));
+  SetText(GenValue::DECIMAL, std::to_string(c.decimals));
+  SetBool(GenValue::NOTNULL, a->NOTNULL);
+  SetBool(GenValue::UNIQUEATR, a->UNIQUE);
   const std::string def = TableText(c.default_value);
-  SetBool("DEFAULTEXIST", !Blank(def));
-  SetText("DEFAULTVALUE", def);
+  SetBool(GenValue::DEFAULTEXIST, !Blank(def));
+  SetText(GenValue::DEFAULTVALUE, def);
   const std::string check = TableText(c.check);
-  SetBool("CHECKEXIST", !Blank(check));
-  SetText("EVALCHECK", ReplaceAllNoCase(ReplaceAllNoCase(check, "%value%", a->COLNAME.str()),
+  SetBool(GenValue::CHECKEXIST, !Blank(check));
+  SetText(GenValue::EVALCHECK, ReplaceAllNoCase(ReplaceAllNoCase(check, "%value%", a->COLNAME.str()),
                                         "%colname%", a->COLNAME.str()));
-  SetText("CHECK", check);
+  SetText(GenValue::CHECK, check);
   const std::string constraint =
       Blank(a->CONSTRAINTCHECK) ? std::string() : cut(TableText(a->CONSTRAINTCHECK));
-  SetBool("CONSTRAINTEXIST", !Blank(constraint));
-  SetText("CONSTRAINT", constraint);
-  SetText("CONSTRAINTDEFAULT", cut(TableText(a->CONSTRAINTDEFAULT)));
-  SetText("CONSTRAINTATRUNIQUE", cut(TableText(a->CONSTRAINTUNIQUE)));
-  SetText("DEF", a->DEF);
-  SetText("DEF2", a->DEF2);
-  SetBool("DEFEXIST", !Blank(a->DEF));
-  SetBool("DEF2EXIST", !Blank(a->DEF2));
-  SetText("ATRPKNAME", "");
+  SetBool(GenValue::CONSTRAINTEXIST, !Blank(constraint));
+  SetText(GenValue::CONSTRAINT, constraint);
+  SetText(GenValue::CONSTRAINTDEFAULT, cut(TableText(a->CONSTRAINTDEFAULT)));
+  SetText(GenValue::CONSTRAINTATRUNIQUE, cut(TableText(a->CONSTRAINTUNIQUE)));
+  SetText(GenValue::DEF, a->DEF);
+  SetText(GenValue::DEF2, a->DEF2);
+  SetBool(GenValue::DEFEXIST, !Blank(a->DEF));
+  SetBool(GenValue::DEF2EXIST, !Blank(a->DEF2));
+  SetText(GenValue::ATRPKNAME, "");
 }
 
 void Tgenerator::SetRelationKeys(TAtribut* a) {
-  SetText("PKCHILDNAME", a->COLNAME.str());
-  SetText("PKCHILDDEFAULTVALUE", a->DEFAULT);
+  SetText(GenValue::PKCHILDNAME, a->COLNAME.str());
+  SetText(GenValue::PKCHILDDEFAULTVALUE, a->DEFAULT);
   const TAtribut* parent = project_.Attributes.FindById(a->IDFKATR);
-  SetText("PKPARENTNAME", parent ? parent->COLNAME.str() : std::string());
+  SetText(GenValue::PKPARENTNAME, parent ? parent->COLNAME.str() : std::string());
 }
 
 void Tgenerator::SetDictItem(TDict_item* item) {
   dict_item_ = item;
   if (!item) return;
-  SetText("DICTNAME", item->PHNAME);
-  SetText("DEFAULTVALUE", item->DEFAULT);
-  SetText("CHECK", item->CHECK);
-  SetBool("DEFAULTEXIST", !Blank(item->DEFAULT));
-  SetBool("CHECKEXIST", !Blank(item->CHECK));
-  SetText("DICTDESCRIPTION", item->DESCR);
-  SetText("DEFDICT", item->DEF);
-  SetText("DEF2DICT", item->DEF2);
-  SetText("TYPSQL", project_.DictItemTypeText(*item));
+  SetText(GenValue::DICTNAME, item->PHNAME);
+  SetText(GenValue::DEFAULTVALUE, item->DEFAULT);
+  SetText(GenValue::CHECK, item->CHECK);
+  SetBool(GenValue::DEFAULTEXIST, !Blank(item->DEFAULT));
+  SetBool(GenValue::CHECKEXIST, !Blank(item->CHECK));
+  SetText(GenValue::DICTDESCRIPTION, item->DESCR);
+  SetText(GenValue::DEFDICT, item->DEF);
+  SetText(GenValue::DEF2DICT, item->DEF2);
+  SetText(GenValue::TYPSQL, project_.DictItemTypeText(*item));
 }
 
 void Tgenerator::SetAlterKey(TAlterKey* key) {
   alter_key_ = key;
   if (!key) return;
-  SetText("ALTERKEYNAME", key->NAME.str());
-  SetText("ALTERKEYCONSTRAINTNAME", key->PHNAME);
+  SetText(GenValue::ALTERKEYNAME, key->NAME.str());
+  SetText(GenValue::ALTERKEYCONSTRAINTNAME, key->PHNAME);
   // the key's columns by their current column names, so a renamed column is never stale
   std::string keys;
   for (const TAlterKeyItem* item : Index::Of(RunIndex().items_of_key, key->ID)) {
@@ -150,22 +150,22 @@ void Tgenerator::SetAlterKey(TAlterKey* key) {
     if (!keys.empty()) keys += ',';
     keys += a ? a->COLNAME.str() : item->NAME.str();
   }
-  SetText("ALTERKEYKEYS", keys);
+  SetText(GenValue::ALTERKEYKEYS, keys);
 }
 
 void Tgenerator::SetIndex(TIndex* index) {
   index_obj_ = index;
   if (!index) return;
-  SetText("INDEXNAME", index->NAME.str());
-  SetText("INDEXEXPR", index->EXPR);
-  SetText("INDEXFILTER", index->FILTER);
-  SetBool("INDEXFILTEREXIST", !Blank(index->FILTER));
-  SetBool("UNIQUE", index->UNIQUE);
-  SetBool("CLUSTERED", index->CLUSTERED);
-  SetBool("DESC", index->DESCEND);
-  SetText("INDEXSTORAGE",
+  SetText(GenValue::INDEXNAME, index->NAME.str());
+  SetText(GenValue::INDEXEXPR, index->EXPR);
+  SetText(GenValue::INDEXFILTER, index->FILTER);
+  SetBool(GenValue::INDEXFILTEREXIST, !Blank(index->FILTER));
+  SetBool(GenValue::UNIQUE, index->UNIQUE);
+  SetBool(GenValue::CLUSTERED, index->CLUSTERED);
+  SetBool(GenValue::DESC, index->DESCEND);
+  SetText(GenValue::INDEXSTORAGE,
           ReplaceAllNoCase(ReplaceAllNoCase(JoinLines(index->STORAGE, "\r\n"), "%tablename%",
-                                            values_.at("TABLENAME").s),
+                                            ValueOf(GenValue::TABLENAME).s),
                            "%indexname%", index->NAME.str()));
 }
 
@@ -173,8 +173,8 @@ void Tgenerator::SetIndexColumn(TIndex_item* item) {
   index_column_ = item;
   if (!item) return;
   const TAtribut* a = project_.Attributes.FindById(item->IDATR);
-  SetText("COLNAME", a ? a->COLNAME.str() : item->NAME.str());
-  SetBool("INDEXCOLDESC", item->DESCEND);
+  SetText(GenValue::COLNAME, a ? a->COLNAME.str() : item->NAME.str());
+  SetBool(GenValue::INDEXCOLDESC, item->DESCEND);
 }
 
 void Tgenerator::SetKeyLists(const TRelace& r) {
@@ -206,8 +206,8 @@ void Tgenerator::SetKeyLists(const TRelace& r) {
     }
     return out;
   };
-  SetText("PARENTKEYS", join(parent));
-  SetText("CHILDKEYS", join(child));
+  SetText(GenValue::PARENTKEYS, join(parent));
+  SetText(GenValue::CHILDKEYS, join(child));
 }
 
 void Tgenerator::SetRelationship(TRelace* r) {
@@ -217,37 +217,37 @@ void Tgenerator::SetRelationship(TRelace* r) {
   const TEntita* child = project_.Entities.FindById(r->IDENTTO);
   const std::string parent_table = parent ? parent->PHNAME.str() : std::string();
   const std::string child_table = child ? child->PHNAME.str() : std::string();
-  SetText("RELNAME", r->NAME.str());
+  SetText(GenValue::RELNAME, r->NAME.str());
   std::string physical = ReplaceAllNoCase(r->PhysicalName, "%parenttablename%", parent_table);
   physical = ReplaceAllNoCase(physical, "%childtablename%", child_table);
   physical = ReplaceAllNoCase(physical, "%relname%", r->NAME.str());
   const size_t max_name = project_.TypeSet ? project_.TypeSet->MAXLENGTHCOLNAME : 0;
-  SetText("FRELNAME", max_name ? Utf8Left(physical, max_name) : physical);
-  SetText("PARENTTABLENAME", parent_table);
-  SetText("CHILDTABLENAME", child_table);
-  SetText("RELDESCRIPTION", r->DESCR);
+  SetText(GenValue::FRELNAME, max_name ? Utf8Left(physical, max_name) : physical);
+  SetText(GenValue::PARENTTABLENAME, parent_table);
+  SetText(GenValue::CHILDTABLENAME, child_table);
+  SetText(GenValue::RELDESCRIPTION, r->DESCR);
   SetKeyLists(*r);
 
   const uint8_t pu = r->INTEGPARUPDATE, pd = r->INTEGPARDELETE;
   const uint8_t ci = r->INTEGCHINSERT, cu = r->INTEGCHUPDATE;
-  SetBool("PARUPDNONE", pu == kNone);
-  SetBool("PARUPDRESTRICT", pu == kRestrict);
-  SetBool("PARUPDCASCADE", pu == kCascade);
-  SetBool("PARUPDSETNULL", pu == kSetNull);
-  SetBool("PARUPDSETDEFAULT", pu == kSetDefault);
-  SetBool("PARDELNONE", pd == kNone);
-  SetBool("PARDELRESTRICT", pd == kRestrict);
-  SetBool("PARDELCASCADE", pd == kCascade);
-  SetBool("PARDELSETNULL", pd == kSetNull);
-  SetBool("PARDELSETDEFAULT", pd == kSetDefault);
-  SetBool("CHILDINSNONE", ci == kNone);
-  SetBool("CHILDINSRESTRICT", ci == kRestrict);
-  SetBool("CHILDINSSETNULL", ci == kSetNull);
-  SetBool("CHILDINSSETDEFAULT", ci == kSetDefault);
-  SetBool("CHILDUPDNONE", cu == kNone);
-  SetBool("CHILDUPDRESTRICT", cu == kRestrict);
-  SetBool("CHILDUPDSETNULL", cu == kSetNull);
-  SetBool("CHILDUPDSETDEFAULT", cu == kSetDefault);
+  SetBool(GenValue::PARUPDNONE, pu == kNone);
+  SetBool(GenValue::PARUPDRESTRICT, pu == kRestrict);
+  SetBool(GenValue::PARUPDCASCADE, pu == kCascade);
+  SetBool(GenValue::PARUPDSETNULL, pu == kSetNull);
+  SetBool(GenValue::PARUPDSETDEFAULT, pu == kSetDefault);
+  SetBool(GenValue::PARDELNONE, pd == kNone);
+  SetBool(GenValue::PARDELRESTRICT, pd == kRestrict);
+  SetBool(GenValue::PARDELCASCADE, pd == kCascade);
+  SetBool(GenValue::PARDELSETNULL, pd == kSetNull);
+  SetBool(GenValue::PARDELSETDEFAULT, pd == kSetDefault);
+  SetBool(GenValue::CHILDINSNONE, ci == kNone);
+  SetBool(GenValue::CHILDINSRESTRICT, ci == kRestrict);
+  SetBool(GenValue::CHILDINSSETNULL, ci == kSetNull);
+  SetBool(GenValue::CHILDINSSETDEFAULT, ci == kSetDefault);
+  SetBool(GenValue::CHILDUPDNONE, cu == kNone);
+  SetBool(GenValue::CHILDUPDRESTRICT, cu == kRestrict);
+  SetBool(GenValue::CHILDUPDSETNULL, cu == kSetNull);
+  SetBool(GenValue::CHILDUPDSETDEFAULT, cu == kSetDefault);
 
   const GeneratorOptions& o = Options;
   const bool upd_rest = pu == kRestrict && o.LPARUPDRESTDEKL;
@@ -260,42 +260,42 @@ void Tgenerator::SetRelationship(TRelace* r) {
   const bool del_def = pd == kSetDefault && o.LPARDELSETDEFAULTDEKL;
   const bool ins_rest = ci == kRestrict && o.LCHILDINSRESTDEKL;
   const bool chupd_rest = cu == kRestrict && o.LCHILDUPDRESTDEKL;
-  SetBool("LRELPARUPDRESTDEKL", upd_rest);
-  SetBool("LRELPARUPDCASCDEKL", upd_casc);
-  SetBool("LRELPARUPDSETNULLDEKL", upd_null);
-  SetBool("LRELPARUPDSETDEFAULTDEKL", upd_def);
-  SetBool("LRELPARDELRESTDEKL", del_rest);
-  SetBool("LRELPARDELCASCDEKL", del_casc);
-  SetBool("LRELPARDELSETNULLDEKL", del_null);
-  SetBool("LRELPARDELSETDEFAULTDEKL", del_def);
-  SetBool("LRELCHILDINSRESTDEKL", ins_rest);
-  SetBool("LRELCHILDUPDRESTDEKL", chupd_rest);
+  SetBool(GenValue::LRELPARUPDRESTDEKL, upd_rest);
+  SetBool(GenValue::LRELPARUPDCASCDEKL, upd_casc);
+  SetBool(GenValue::LRELPARUPDSETNULLDEKL, upd_null);
+  SetBool(GenValue::LRELPARUPDSETDEFAULTDEKL, upd_def);
+  SetBool(GenValue::LRELPARDELRESTDEKL, del_rest);
+  SetBool(GenValue::LRELPARDELCASCDEKL, del_casc);
+  SetBool(GenValue::LRELPARDELSETNULLDEKL, del_null);
+  SetBool(GenValue::LRELPARDELSETDEFAULTDEKL, del_def);
+  SetBool(GenValue::LRELCHILDINSRESTDEKL, ins_rest);
+  SetBool(GenValue::LRELCHILDUPDRESTDEKL, chupd_rest);
   const bool upd_dekl = upd_rest || upd_casc || upd_null || upd_def;
   const bool del_dekl = del_rest || del_casc || del_null || del_def;
-  SetBool("LRELPARUPDDEKL", upd_dekl);
-  SetBool("LRELPARDELDEKL", del_dekl);
-  SetBool("LRELCHILDUPDDEKL", chupd_rest);
-  SetBool("LRELCHILDINSDEKL", ins_rest);
-  SetBool("LRELUPDDEKL", upd_dekl);
-  SetBool("LRELDELDEKL", del_dekl);
-  SetBool("LDELDEKL", del_dekl);
-  SetBool("LRELANYDEKL", upd_dekl || del_dekl || ins_rest || chupd_rest);
-  SetBool("LRELUPDTRIG", (pu == kRestrict && !o.LPARUPDRESTDEKL) ||
+  SetBool(GenValue::LRELPARUPDDEKL, upd_dekl);
+  SetBool(GenValue::LRELPARDELDEKL, del_dekl);
+  SetBool(GenValue::LRELCHILDUPDDEKL, chupd_rest);
+  SetBool(GenValue::LRELCHILDINSDEKL, ins_rest);
+  SetBool(GenValue::LRELUPDDEKL, upd_dekl);
+  SetBool(GenValue::LRELDELDEKL, del_dekl);
+  SetBool(GenValue::LDELDEKL, del_dekl);
+  SetBool(GenValue::LRELANYDEKL, upd_dekl || del_dekl || ins_rest || chupd_rest);
+  SetBool(GenValue::LRELUPDTRIG, (pu == kRestrict && !o.LPARUPDRESTDEKL) ||
                              (pu == kCascade && !o.LPARUPDCASCDEKL) ||
                              (pu == kSetNull && !o.LPARUPDSETNULLDEKL) ||
                              (pu == kSetDefault && !o.LPARUPDSETDEFAULTDEKL) ||
                              (cu == kRestrict && !o.LCHILDUPDRESTDEKL));
-  SetBool("LRELDELTRIG", (pd == kRestrict && !o.LPARDELRESTDEKL) ||
+  SetBool(GenValue::LRELDELTRIG, (pd == kRestrict && !o.LPARDELRESTDEKL) ||
                              (pd == kCascade && !o.LPARDELCASCDEKL) ||
                              (pd == kSetNull && !o.LPARDELSETNULLDEKL) ||
                              (pd == kSetDefault && !o.LPARDELSETDEFAULTDEKL));
-  SetBool("LRELINSTRIG", ci == kRestrict && !o.LCHILDINSRESTDEKL);
+  SetBool(GenValue::LRELINSTRIG, ci == kRestrict && !o.LCHILDINSRESTDEKL);
 }
 
 void Tgenerator::SetDbObject(TTrigger* object) {
   if (!object) return;
-  static constexpr const char* kNames[] = {"TRIGGERNAME", "PROCEDURENAME", "VIEWNAME"};
-  static constexpr const char* kTexts[] = {"TRIGGER", "PROCEDURE", "VIEW"};
+  static constexpr GenValue kNames[] = {GenValue::TRIGGERNAME, GenValue::PROCEDURENAME, GenValue::VIEWNAME};
+  static constexpr GenValue kTexts[] = {GenValue::TRIGGER, GenValue::PROCEDURE, GenValue::VIEW};
   static constexpr const char* kHolders[] = {"%TRIGGERNAME%", "%PROCEDURENAME%", "%VIEWNAME%"};
   const uint8_t kind = object->TRIGTYPE;
   if (kind > kView) return;
@@ -308,17 +308,17 @@ void Tgenerator::SetDbObject(TTrigger* object) {
 void Tgenerator::SetRole(TUserRole* role) {
   role_ = role;
   if (!role) return;
-  SetText("ROLENAME", role->PhysicalName);
-  SetText("USERORROLENAME", role->PhysicalName);
-  SetBool("LROLE", role->Generate);
+  SetText(GenValue::ROLENAME, role->PhysicalName);
+  SetText(GenValue::USERORROLENAME, role->PhysicalName);
+  SetBool(GenValue::LROLE, role->Generate);
 }
 
 void Tgenerator::SetUser(TUser* user) {
   user_ = user;
   if (!user) return;
-  SetText("USERNAME", user->PhysicalName);
-  SetText("USERORROLENAME", user->PhysicalName);
-  SetBool("LUSER", user->Generate);
+  SetText(GenValue::USERNAME, user->PhysicalName);
+  SetText(GenValue::USERORROLENAME, user->PhysicalName);
+  SetBool(GenValue::LUSER, user->Generate);
 }
 
 }  // namespace dravelin

@@ -100,8 +100,8 @@ std::string Tgenerator::RunIteration(const std::string& name,
                 [&](TIndex_item* i) { SetIndexColumn(i); }, [&] { index_column_ = nullptr; });
   if (name == "FORPARENT" || name == "FORCHILD") {
     const bool parent = name == "FORPARENT";
-    SetBool("ISPARENT", parent);
-    SetBool("ISCHILD", !parent);
+    SetBool(GenValue::ISPARENT, parent);
+    SetBool(GenValue::ISCHILD, !parent);
     const auto& map = parent ? index.relationships_as_child : index.relationships_as_parent;
     return over(Index::Of(map, entity_id), [&](TRelace* r) { SetRelationship(r); },
                 [&] { relationship_ = nullptr; });
@@ -146,7 +146,7 @@ std::string Tgenerator::RunIteration(const std::string& name,
     bool member = false;
     for (const TUserRoleUser& m : project_.UserRoleUsers)
       if (user_ && role_ && m.IDUSER == user_->ID && m.IDROLE == role_->ID) member = true;
-    SetBool("LUSERROLEUSER", member);
+    SetBool(GenValue::LUSERROLEUSER, member);
     return member ? EvalText(args[0]) : std::string();
   }
   known = false;
@@ -161,12 +161,12 @@ std::string Tgenerator::Permission(uint8_t grantee_kind, uint8_t object_kind, in
     if (p.IDOBJECT != object_id || p.IDGRANTEE != grantee->ID || p.GranteeKind != grantee_kind ||
         p.ObjectKind != object_kind)
       continue;
-    SetBool("LPERMISSSELECT", p.Select);
-    SetBool("LPERMISSINSERT", p.Insert);
-    SetBool("LPERMISSUPDATE", p.Update);
-    SetBool("LPERMISSDELETE", p.Delete);
-    SetBool("LPERMISSEXEC", p.Exec);
-    SetBool("LPERMISSDRI", p.Dri);
+    SetBool(GenValue::LPERMISSSELECT, p.Select);
+    SetBool(GenValue::LPERMISSINSERT, p.Insert);
+    SetBool(GenValue::LPERMISSUPDATE, p.Update);
+    SetBool(GenValue::LPERMISSDELETE, p.Delete);
+    SetBool(GenValue::LPERMISSEXEC, p.Exec);
+    SetBool(GenValue::LPERMISSDRI, p.Dri);
     return EvalText(arg);
   }
   return {};

@@ -130,7 +130,7 @@ std::string Tgenerator::RunTemplateMacro(const std::string& name,
   if (name == "EVALCHECK2") {
     CheckArgs(name, args, 1);
     const std::string v = EvalText(args[0]);
-    return ReplaceAllNoCase(ReplaceAllNoCase(values_.at("CHECK").s, "%value%", v), "%colname%", v);
+    return ReplaceAllNoCase(ReplaceAllNoCase(ValueOf(GenValue::CHECK).s, "%value%", v), "%colname%", v);
   }
   if (name == "TEMPLATE" || name == "MACRO") {
     CheckArgs(name, args, 1);
