@@ -26,7 +26,9 @@ def section(text, platform):
         inner = re.search(r"<TEMPLATES>\r\n.*?</TEMPLATES>\r\n", m.group(0), re.S)
         return m.start() + inner.start(), m.start() + inner.end(), False
     for server in re.finditer(r"<SERVER>\r\n.*?</SERVER>\r\n", text, re.S):
-        if re.search(r"^<ID>%s</ID>\r$" % re.escape(platform), server.group(0), re.M):
+        # the platform's own ID follows its NAME; later <ID>s belong to its types and templates
+        if re.match(r"<SERVER>\r\n<NAME>[^\r]*</NAME>\r\n<ID>%s</ID>\r\n" % re.escape(platform),
+                    server.group(0)):
             inner = re.search(r"<TEMPLATES>\r\n.*?</TEMPLATES>\r\n", server.group(0), re.S)
             return server.start() + inner.start(), server.start() + inner.end(), False
     sys.exit("no platform with ID %s" % platform)
