@@ -121,7 +121,7 @@ int RunGenerate(const GenerateArgs& args) {
       [&](TProjekt& project, std::string& stage, TGlobal& global) {
         RunSettings settings = SettingsFromProject(project);
         if (!ApplyArgs(project, args, settings)) return int{kUsage};
-        const std::string output = args.output.empty() ? settings.file : args.output;
+        const std::string& output = args.output;
         const bool to_stdout = output.empty() || output == "-";
 
         Tgenerator generator(project);
@@ -166,8 +166,7 @@ void RegisterGenerateCommand(CLI::App& app) {
       "generate", "Generate the SQL script of a model for its platform from the platform's templates");
   generate->add_option("MODEL", args->model, "model file")->required();
   generate->add_option("-o,--output", args->output,
-                       "script file, or - for standard output (default: the model's script file, "
-                       "else standard output)");
+                       "script file, or - for standard output (the default)");
   generate->add_option("--option", args->options,
                        "switch a kind of statement on or off for this run: NAME=on|off");
   generate->add_option("--ri", args->actions,

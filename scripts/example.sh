@@ -5,4 +5,6 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 ./build/cli/dravelin --version
-./build/cli/dravelin platforms
+# The example order-management model (Firebird 3) and the script that creates its database.
+./build/cli/dravelin info data/examples/orders.dmx
+./build/cli/dravelin generate data/examples/orders.dmx --option drop-tables=off

@@ -26,9 +26,8 @@ def section(text, platform):
         inner = re.search(r"<TEMPLATES>\r\n.*?</TEMPLATES>\r\n", m.group(0), re.S)
         return m.start() + inner.start(), m.start() + inner.end(), False
     for server in re.finditer(r"<SERVER>\r\n.*?</SERVER>\r\n", text, re.S):
-        # the platform's own ID follows its NAME; later <ID>s belong to its types and templates
-        if re.match(r"<SERVER>\r\n<NAME>[^\r]*</NAME>\r\n<ID>%s</ID>\r\n" % re.escape(platform),
-                    server.group(0)):
+        # the platform's own ID is the first <ID> of the SERVER element (its types have IDs too)
+        if re.search(r"<ID>(.*?)</ID>", server.group(0)).group(1) == platform:
             inner = re.search(r"<TEMPLATES>\r\n.*?</TEMPLATES>\r\n", server.group(0), re.S)
             return server.start() + inner.start(), server.start() + inner.end(), False
     sys.exit("no platform with ID %s" % platform)

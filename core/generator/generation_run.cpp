@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "core/generator/calc_error.h"
 #include "core/platform/text.h"
 #include "core/platform/text_file.h"
 #include "core/platforms/platform_lookup.h"
@@ -119,6 +120,8 @@ void CheckTypes(const TProjekt& project, const std::vector<int32_t>& tables) {
 std::string GenerateScript(TProjekt& project, Tgenerator& generator, const RunSettings& settings) {
   project.ApplyUserEdits();
   project.RefreshVars();
+  if (settings.check && !settings.check(project))
+    throw EGenerationCancelled("V projektu jsou chyby. Přesto generovat ?");
   CheckTypes(project, settings.tables);
   generator.Options = settings.options;
   generator.Tables().Clear();

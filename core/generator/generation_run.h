@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ struct RunSettings {
   bool remove_tabs = false;         // each tab becomes three spaces
   std::string start = "createdatabase";  // the starting template
   std::string file;                 // the script file
+  // Runs before anything is generated (the model check and its question belong here); answering
+  // false ends the run without a script. Empty: no check.
+  std::function<bool(TProjekt&)> check;
 };
 
 // The settings the project stores: every switch and action from the project, masked by the
@@ -61,7 +65,8 @@ std::vector<int32_t> TablesOfSubmodel(const TProjekt& project, int32_t submodel)
 // variables, a check that every chosen table's attributes have a data type of the platform
 // (std::runtime_error naming the first attribute that has none), the starting template, tabs and
 // letter case. Returns the script text with "\n" line ends. Throws ECalcError (with its template
-// context lines) on a template error and EGenerationCancelled when the user stopped the run.
+// context lines) on a template error and EGenerationCancelled when the user stopped the run or
+// the settings' check answered false.
 std::string GenerateScript(TProjekt& project, Tgenerator& generator, const RunSettings& settings);
 
 // Writes the script safely to the file (a failed write keeps the old file); throws EFileError.
