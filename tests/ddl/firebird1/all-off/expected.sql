@@ -1,0 +1,11 @@
+-- ============================================================
+-- Project : Generator options
+-- Model   : focused
+-- Author  : Dravelin examples
+-- Company : 
+-- Version : 1.0
+-- Created : 2024-03-01
+-- Modified: 2024-03-01
+-- Platform: InterBase 6 / Firebird, dialect 1
+-- ============================================================
+
