@@ -3,6 +3,7 @@
 // crashes, hangs or allocates from a count in the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "core/persist/xml_parser.h"
@@ -48,9 +49,17 @@ std::string TryLoad(const testing::TempDir& dir, const std::string& name,
   }
 }
 
-class CorruptModel : public ::testing::Test {
+// The sample model built in code (every field set) and the shipped example model (every kind of
+// object in realistic numbers), each in both forms.
+class CorruptModel : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
+    if (GetParam() == "example") {
+      const std::string base = std::string(DRAVELIN_SOURCE_DATA_DIR) + "/examples/orders";
+      binary = ReadWholeFile(base + ".dm2");
+      xml = ReadWholeFile(base + ".dmx");
+      return;
+    }
     TProjekt p;
     testing::BuildSampleModel(p);
     TStreamWriter w;
@@ -60,34 +69,49 @@ class CorruptModel : public ::testing::Test {
     p.WriteXmlModel(lines);
     xml = JoinLines(lines, "\r\n") + "\r\n";
   }
+  // A step through a file of that size that visits at least every smallest-th byte and at most
+  // about count places.
+  static size_t Step(size_t size, size_t smallest, size_t count) {
+    return std::max(smallest, size / count);
+  }
   testing::TempDir dir;
   std::string binary, xml;
 };
 
-TEST_F(CorruptModel, TruncatedFilesStopWithThePlace) {
-  for (size_t size = 0; size < binary.size(); size += 7) {
+INSTANTIATE_TEST_SUITE_P(Models, CorruptModel, ::testing::Values("sample", "example"));
+
+TEST_P(CorruptModel, TruncatedFilesStopWithThePlace) {
+  ASSERT_FALSE(binary.empty());
+  for (size_t size = 0; size < binary.size(); size += Step(binary.size(), 7, 3000)) {
     const std::string message = TryLoad(dir, "t.dm2", binary.substr(0, size));
     EXPECT_FALSE(message.empty()) << size;
   }
-  for (size_t size = 0; size < xml.size(); size += 97) TryLoad(dir, "t.dmx", xml.substr(0, size));
+  for (size_t size = 0; size < xml.size(); size += Step(xml.size(), 97, 400))
+    TryLoad(dir, "t.dmx", xml.substr(0, size));
 }
 
-TEST_F(CorruptModel, FlippedBytesNeverCrash) {
-  for (size_t at = 0; at < binary.size(); at += 11) {
+TEST_P(CorruptModel, FlippedBytesNeverCrash) {
+  for (size_t at = 0; at < binary.size(); at += Step(binary.size(), 11, 2000)) {
     for (unsigned char mask : {0x80, 0xFF}) {
       std::string damaged = binary;
       damaged[at] = static_cast<char>(damaged[at] ^ mask);
       TryLoad(dir, "f.dm2", damaged);
     }
   }
-  for (size_t at = 0; at < xml.size(); at += 41) {
+  for (size_t at = 0; at < xml.size(); at += Step(xml.size(), 41, 400)) {
     std::string damaged = xml;
     damaged[at] = static_cast<char>(damaged[at] ^ 0x20);
     TryLoad(dir, "f.dmx", damaged);
   }
 }
 
-TEST_F(CorruptModel, AbsurdCountsAndUnknownTagsAreErrors) {
+// Damage written by hand, and deep nesting, need no fixture file.
+class CorruptModelText : public ::testing::Test {
+ protected:
+  testing::TempDir dir;
+};
+
+TEST_F(CorruptModelText, AbsurdCountsAndUnknownTagsAreErrors) {
   struct Case {
     std::string bytes;
     std::string message;
@@ -130,12 +154,12 @@ TEST_F(CorruptModel, AbsurdCountsAndUnknownTagsAreErrors) {
       {"", "Předčasný konec souboru (byte 0)"},
   };
   for (const Case& c : cases) EXPECT_EQ(TryLoad(dir, "c.dm2", c.bytes), c.message);
-  EXPECT_NE(TryLoad(dir, "x.dmx", "<DOC>" + xml.substr(7)), "");
+  EXPECT_NE(TryLoad(dir, "x.dmx", "<DOC><NAME>m</NAME></MODEL>"), "");
   EXPECT_EQ(TryLoad(dir, "y.dmx", "<OTHER></OTHER>"),
             dir.File("y.dmx") + ": soubor neobsahuje element MODEL");
 }
 
-TEST_F(CorruptModel, DeepNestingAndCyclesInTheDataFlowDiagram) {
+TEST_F(CorruptModelText, DeepNestingAndCyclesInTheDataFlowDiagram) {
   // processes nested far deeper than a call stack would take, and a cycle of levels
   std::string deep = "<MODEL><DFD>";
   for (int i = 0; i < 200000; ++i) deep += "<PROCESS><ID>" + std::to_string(i + 1) + "</ID>";

@@ -42,8 +42,7 @@ void SetType(const TTyp& type, const TypeSpec& spec, T& target) {
 
 // Orders the list by the position of each object's owner (stable within one owner).
 template <class T>
-void SortByOwner(TNewList& list, std::unordered_map<int32_t, int>& owner_at,
-                 int32_t T::*owner) {
+void SortByOwner(TNewList& list, std::unordered_map<int32_t, int>& owner_at, int32_t T::*owner) {
   list.OnCompare = [&owner_at, owner](const TNewList&, const TBase* a, const TBase* b) {
     return owner_at[static_cast<const T*>(a)->*owner] > owner_at[static_cast<const T*>(b)->*owner];
   };
@@ -81,8 +80,8 @@ TEntita* ExampleBuilder::Entity(std::string_view name, std::string_view descript
   return e;
 }
 
-TAtribut* ExampleBuilder::Column(const TEntita& entity, std::string_view name,
-                                 const TypeSpec& type, bool not_null) {
+TAtribut* ExampleBuilder::Column(const TEntita& entity, std::string_view name, const TypeSpec& type,
+                                 bool not_null) {
   TAtribut* a = p_.Attributes.AddNew();
   a->IDENT = entity.ID;
   a->NAME = std::string(name);
@@ -201,9 +200,8 @@ void ExampleBuilder::Member(const TUser& user, const TUserRole& role) {
   m->IDROLE = role.ID;
 }
 
-TUserPermiss* ExampleBuilder::Grant(const TBase& grantee, uint8_t grantee_kind,
-                                    const TBase& object, uint8_t object_kind,
-                                    std::string_view privileges) {
+TUserPermiss* ExampleBuilder::Grant(const TBase& grantee, uint8_t grantee_kind, const TBase& object,
+                                    uint8_t object_kind, std::string_view privileges) {
   TUserPermiss* g = p_.UserPermissions.AddNew();
   g->IDGRANTEE = grantee.ID;
   g->GranteeKind = grantee_kind;
@@ -211,13 +209,26 @@ TUserPermiss* ExampleBuilder::Grant(const TBase& grantee, uint8_t grantee_kind,
   g->ObjectKind = object_kind;
   for (char c : privileges) {
     switch (c) {
-      case 'S': g->SetSelect(true); break;
-      case 'I': g->SetInsert(true); break;
-      case 'U': g->SetUpdate(true); break;
-      case 'D': g->SetDelete(true); break;
-      case 'X': g->SetExec(true); break;
-      case 'R': g->SetDri(true); break;
-      default: throw std::runtime_error("unknown privilege letter");
+      case 'S':
+        g->SetSelect(true);
+        break;
+      case 'I':
+        g->SetInsert(true);
+        break;
+      case 'U':
+        g->SetUpdate(true);
+        break;
+      case 'D':
+        g->SetDelete(true);
+        break;
+      case 'X':
+        g->SetExec(true);
+        break;
+      case 'R':
+        g->SetDri(true);
+        break;
+      default:
+        throw std::runtime_error("unknown privilege letter");
     }
   }
   return g;
@@ -242,14 +253,15 @@ TSubmodel* ExampleBuilder::Submodel(std::string_view name,
 }
 
 void ExampleBuilder::EnableGeneration() {
-  for (bool* flag :
-       {&p_.LDROPTABLESGENER, &p_.LTRIGGERSGENER, &p_.LINDEXESGENER, &p_.LTABLESGENER,
-        &p_.LDROPDOMAINSGENER, &p_.LDOMAINSGENER, &p_.LDICTASDOMAINSGENER, &p_.LDRIGENER,
-        &p_.LDROPINDEXESGENER, &p_.LDROPTRIGGERSGENER, &p_.LTRIGGERSUSERGENER, &p_.LPKGENER,
-        &p_.LSCRIPTBEFOREGENER, &p_.LSCRIPTAFTERGENER, &p_.LALTERKEYGENER, &p_.LPROCEDURESGENER,
-        &p_.LVIEWSGENER, &p_.LDROPPROCEDURESGENER, &p_.LDROPUSERTRIGGERSGENER,
-        &p_.LDROPVIEWSGENER, &p_.LPKASCONSTRAINTGENER, &p_.LFKASCONSTRAINTGENER,
-        &p_.LROLESGENER, &p_.LROLEPERMISSGENER, &p_.LUSERPERMISSGENER, &p_.LUSERTOROLEGENER})
+  for (bool* flag : {&p_.LDROPTABLESGENER,       &p_.LTRIGGERSGENER,     &p_.LINDEXESGENER,
+                     &p_.LTABLESGENER,           &p_.LDROPDOMAINSGENER,  &p_.LDOMAINSGENER,
+                     &p_.LDICTASDOMAINSGENER,    &p_.LDRIGENER,          &p_.LDROPINDEXESGENER,
+                     &p_.LDROPTRIGGERSGENER,     &p_.LTRIGGERSUSERGENER, &p_.LPKGENER,
+                     &p_.LSCRIPTBEFOREGENER,     &p_.LSCRIPTAFTERGENER,  &p_.LALTERKEYGENER,
+                     &p_.LPROCEDURESGENER,       &p_.LVIEWSGENER,        &p_.LDROPPROCEDURESGENER,
+                     &p_.LDROPUSERTRIGGERSGENER, &p_.LDROPVIEWSGENER,    &p_.LPKASCONSTRAINTGENER,
+                     &p_.LFKASCONSTRAINTGENER,   &p_.LROLESGENER,        &p_.LROLEPERMISSGENER,
+                     &p_.LUSERPERMISSGENER,      &p_.LUSERTOROLEGENER})
     *flag = true;
   p_.ApplyPlatformRiDefaults();
 }
@@ -258,7 +270,8 @@ void ExampleBuilder::Finish() {
   if (!p_.MigrateAllEntities()) throw std::runtime_error("key migration refused the model");
   p_.TakeAttributeSnapshots();
   // the XML form lists attributes, indexes, alternate keys and relationships under their (parent)
-  // entities, key columns under their keys and placements under their submodels: give the lists that order, so that both forms read back the same
+  // entities, key columns under their keys and placements under their submodels: give the lists
+  // that order, so that both forms read back the same
   std::unordered_map<int32_t, int> entity_at, index_at, key_at;
   for (int i = 0; i < p_.Entities.Count(); ++i) entity_at[p_.Entities.Get(i)->ID] = i;
   SortByOwner<TAtribut>(p_.Attributes, entity_at, &TAtribut::IDENT);

@@ -90,7 +90,8 @@ class ExampleBuilder {
   // prefers.
   void EnableGeneration();
   // Migrates every entity's keys and takes the attribute snapshots, as after an edit session,
-  // and orders the attributes by entity. Throws std::runtime_error when key migration refuses the model.
+  // and orders the attributes by entity. Throws std::runtime_error when key migration refuses the
+  // model.
   void Finish();
 
  private:

@@ -13,8 +13,8 @@ void BuildFocusedModel(ExampleBuilder& b) {
   p.SCRIPTBEFORE = {"-- focused model: script before"};
   p.SCRIPTAFTER = {"-- focused model: script after"};
 
-  TDict_item* d_amount = b.Domain("d_amount", {"DECIMAL", 12, 2}, "0", "%value% >= 0",
-                                  "A non-negative amount.");
+  TDict_item* d_amount =
+      b.Domain("d_amount", {"DECIMAL", 12, 2}, "0", "%value% >= 0", "A non-negative amount.");
   TDict_item* d_label = b.Domain("d_label", {"VARCHAR", 60}, "", "", "A display name.");
 
   // a two-column primary key
@@ -35,7 +35,7 @@ void BuildFocusedModel(ExampleBuilder& b) {
   b.Key(b.Column(*grade, "grade_code", {"CHAR", 3}));
   b.Column(*grade, "grade_name", *d_label, true);
 
-  TEntita* member = b.Entity("member", "People working in teams.");
+  TEntita* member = b.Entity("staff_member", "People working in teams.");
   b.Key(b.Column(*member, "member_id", {"INTEGER"}));
   TAtribut* last_name = b.Column(*member, "last_name", *d_label, true);
   TAtribut* hired_on = b.Column(*member, "hired_on", {"DATE;TIMESTAMP"}, true);
@@ -43,7 +43,7 @@ void BuildFocusedModel(ExampleBuilder& b) {
   TAtribut* hours = b.Column(*member, "weekly_hours", {"SMALLINT"}, true);
   hours->DEFAULT = "40";
   hours->CHECK = "%colname% BETWEEN 1 AND 60";
-  hours->CONSTRAINTCHECK = "ck_member_weekly_hours";
+  hours->CONSTRAINTCHECK = "ck_staff_member_hours";
 
   TEntita* project = b.Entity("project", "Work a department runs.");
   b.Key(b.Column(*project, "project_id", {"INTEGER"}));
@@ -54,28 +54,27 @@ void BuildFocusedModel(ExampleBuilder& b) {
   state->CONSTRAINTCHECK = "ck_project_state";
 
   // every referential action
-  TRelace* teams =
-      b.Relate(*dept, *team, kIdentifying, kCascade, kCascade, "dept_team");
+  TRelace* teams = b.Relate(*dept, *team, kIdentifying, kCascade, kCascade, "dept_team");
   teams->INTEGCHINSERT = kRestrict;
   teams->INTEGCHUPDATE = kRestrict;
-  b.Relate(*team, *member, kNonIdentifying, kSetNull, kSetNull, "team_member", true);
+  b.Relate(*team, *member, kNonIdentifying, kSetNull, kSetNull, "team_staff", true);
   TRelace* graded =
-      b.Relate(*grade, *member, kNonIdentifying, kSetDefault, kSetDefault, "member_grade");
+      b.Relate(*grade, *member, kNonIdentifying, kSetDefault, kSetDefault, "staff_grade");
   for (TAtribut* fk : b.ForeignKeysOf(*graded)) fk->DEFAULT = "'STD'";
   TRelace* runs = b.Relate(*dept, *project, kNonIdentifying, kRestrict, kRestrict, "dept_project");
   runs->INTEGCHINSERT = kRestrict;
   runs->INTEGCHUPDATE = kRestrict;
 
-  b.Index(*member, "ix_member_hired", false, {hired_on, last_name}, {hired_on});
+  b.Index(*member, "ix_staff_member_hired", false, {hired_on, last_name}, {hired_on});
 
-  b.Code(kUserTrigger, "trg_member_touch",
-         TouchTrigger(b.platform(), "member", "member_id", "modified_at"));
+  b.Code(kUserTrigger, "trg_staff_member_touch",
+         TouchTrigger(b.platform(), "staff_member", "member_id", "modified_at"));
   TTrigger* close = b.Code(kProcedure, "close_project",
                            UpdateProcedure(b.platform(), "project", "project_id", "state = 'C'"));
   TTrigger* view =
       b.Code(kView, "v_team_member",
              {"CREATE VIEW %VIEWNAME% AS", "SELECT m.member_id, m.last_name, t.team_name",
-              "FROM member m JOIN team t ON t.region_code = m.region_code",
+              "FROM staff_member m JOIN team t ON t.region_code = m.region_code",
               "  AND t.dept_no = m.dept_no AND t.team_no = m.team_no"});
 
   TUserRole* lead = b.Role("team_lead", "Manages the members of a team.");

@@ -114,8 +114,8 @@ void BuildOrdersModel(ExampleBuilder& b) {
   TDict_item* d_name = b.Domain("d_name", {"VARCHAR", 100}, "", "", "A person's or firm's name.");
   TDict_item* d_code = b.Domain("d_code", {"VARCHAR", 20}, "", "", "A short business code.");
   TDict_item* d_flag = b.Domain("d_flag", kFlag, b.TrueLiteral(kFlag), "", "A yes/no flag.");
-  TDict_item* d_email = b.Domain("d_email", {"VARCHAR", 120}, "", "%value% LIKE '%@%'",
-                                 "An e-mail address.");
+  TDict_item* d_email =
+      b.Domain("d_email", {"VARCHAR", 120}, "", "%value% LIKE '%@%'", "An e-mail address.");
   (void)d_id;
 
   // reference data
@@ -261,10 +261,10 @@ void BuildOrdersModel(ExampleBuilder& b) {
   b.Column(*event, "note", kText200);
 
   // submodels before the relationships, which are then placed where both ends are
-  b.Submodel("Sales", {customer, person, company, address, order, line, payment, invoice,
-                       employee, status, method});
-  b.Submodel("Warehouse", {product, category, supplier, warehouse, stock, shipment,
-                           shipment_line, carrier, country});
+  b.Submodel("Sales", {customer, person, company, address, order, line, payment, invoice, employee,
+                       status, method});
+  b.Submodel("Warehouse", {product, category, supplier, warehouse, stock, shipment, shipment_line,
+                           carrier, country});
 
   // relationships: identifying chains and references with several referential actions
   b.Relate(*customer, *address, kIdentifying, kRestrict, kCascade, "customer_address");

@@ -22,17 +22,17 @@ TextLines TouchTrigger(int32_t platform, const std::string& table, const std::st
   switch (platform) {
     case kFirebird1:
     case kFirebird3:
-      return {"CREATE TRIGGER " + name + " FOR " + table + " ACTIVE BEFORE UPDATE POSITION 0",
-              "AS", "BEGIN", "  NEW." + stamp_column + " = CURRENT_TIMESTAMP;", "END"};
+      return {"CREATE TRIGGER " + name + " FOR " + table + " ACTIVE BEFORE UPDATE POSITION 0", "AS",
+              "BEGIN", "  NEW." + stamp_column + " = CURRENT_TIMESTAMP;", "END"};
     case kSqlServer:
-      return {"CREATE TRIGGER " + name + " ON " + table + " AFTER UPDATE",
-              "AS",
-              "BEGIN",
-              "  SET NOCOUNT ON;",
-              "  UPDATE t SET " + stamp_column + " = CURRENT_TIMESTAMP",
-              "  FROM " + table + " t JOIN inserted i ON t." + key_column + " = i." + key_column +
-                  ";",
-              "END"};
+      return {
+          "CREATE TRIGGER " + name + " ON " + table + " AFTER UPDATE",
+          "AS",
+          "BEGIN",
+          "  SET NOCOUNT ON;",
+          "  UPDATE t SET " + stamp_column + " = CURRENT_TIMESTAMP",
+          "  FROM " + table + " t JOIN inserted i ON t." + key_column + " = i." + key_column + ";",
+          "END"};
     case kPostgreSql:
       return {"CREATE OR REPLACE FUNCTION " + name + "_fn() RETURNS trigger AS $$",
               "BEGIN",
@@ -49,21 +49,19 @@ TextLines TouchTrigger(int32_t platform, const std::string& table, const std::st
       // a trigger of SQLite cannot assign NEW: it updates the row after the change, fired only
       // by changes of other columns so that it does not fire itself
       return {"CREATE TRIGGER " + name + " AFTER UPDATE ON " + table + " FOR EACH ROW",
-              "  WHEN NEW." + stamp_column + " IS OLD." + stamp_column,
-              "BEGIN",
+              "  WHEN NEW." + stamp_column + " IS OLD." + stamp_column, "BEGIN",
               "  UPDATE " + table + " SET " + stamp_column + " = CURRENT_TIMESTAMP WHERE " +
                   key_column + " = NEW." + key_column + ";",
               "END"};
     case kOracle:
     default:
-      return {"CREATE OR REPLACE TRIGGER " + name + " BEFORE UPDATE ON " + table +
-                  " FOR EACH ROW",
+      return {"CREATE OR REPLACE TRIGGER " + name + " BEFORE UPDATE ON " + table + " FOR EACH ROW",
               "BEGIN", "  :NEW." + stamp_column + " := CURRENT_TIMESTAMP;", "END;"};
   }
 }
 
-TextLines UpdateProcedure(int32_t platform, const std::string& table,
-                          const std::string& key_column, const std::string& assignment) {
+TextLines UpdateProcedure(int32_t platform, const std::string& table, const std::string& key_column,
+                          const std::string& assignment) {
   const std::string name = "%PROCEDURENAME%";
   const std::string update = "UPDATE " + table + " SET " + assignment + " WHERE " + key_column;
   switch (platform) {
@@ -75,16 +73,16 @@ TextLines UpdateProcedure(int32_t platform, const std::string& table,
       return {"CREATE PROCEDURE " + name + " @p_id INTEGER", "AS", "BEGIN",
               "  " + update + " = @p_id;", "END"};
     case kPostgreSql:
-      return {"CREATE OR REPLACE PROCEDURE " + name + "(p_id INTEGER)", "LANGUAGE sql",
-              "AS $$", "  " + update + " = p_id", "$$"};
+      return {"CREATE OR REPLACE PROCEDURE " + name + "(p_id INTEGER)", "LANGUAGE sql", "AS $$",
+              "  " + update + " = p_id", "$$"};
     case kOracle:
       return {"CREATE OR REPLACE PROCEDURE " + name + " (p_id IN INTEGER)", "AS", "BEGIN",
               "  " + update + " = p_id;", "END;"};
     case kMySql:
     case kSqlite:  // no stored procedures: the text is kept in the standard form
     default:
-      return {"CREATE PROCEDURE " + name + "(IN p_id INTEGER)", "BEGIN",
-              "  " + update + " = p_id;", "END"};
+      return {"CREATE PROCEDURE " + name + "(IN p_id INTEGER)", "BEGIN", "  " + update + " = p_id;",
+              "END"};
   }
 }
 

@@ -17,7 +17,7 @@ TextLines TouchTrigger(int32_t platform, const std::string& table, const std::st
                        const std::string& stamp_column);
 // A procedure with one INTEGER parameter p_id that runs
 // "UPDATE table SET assignment WHERE key_column = p_id".
-TextLines UpdateProcedure(int32_t platform, const std::string& table,
-                          const std::string& key_column, const std::string& assignment);
+TextLines UpdateProcedure(int32_t platform, const std::string& table, const std::string& key_column,
+                          const std::string& assignment);
 
 }  // namespace dravelin::examples
