@@ -92,6 +92,7 @@ auto Tgenerator::Outermost(Body body) {
       if (--g.depth_ == 0) g.index_.reset();  // the model may change between runs
     }
   } depth(*this);
+  if (depth_ == 1) RefreshProjectValues();  // nothing a template does can change them
   return body();
 }
 
@@ -205,7 +206,6 @@ std::string Tgenerator::UserMacro(const std::string& macro_name,
       throw EGenerationCancelled("Přerušit generování scriptu ?");
   }
   const std::string name = UpperCase(Trim(macro_name));
-  RefreshProjectValues();
   bool known = false;
   std::string out = RunIteration(name, args, known);
   if (!known) out = RunTemplateMacro(name, args, known);

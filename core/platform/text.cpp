@@ -1,5 +1,7 @@
 #include "core/platform/text.h"
 
+#include <cctype>
+
 #include <charconv>
 #include <limits>
 
@@ -118,27 +120,27 @@ std::string TrimRight(std::string_view s) {
   return std::string(s.substr(0, e));
 }
 
-std::string Trim(std::string_view s) {
+std::string_view TrimView(std::string_view s) {
   size_t b = 0, e = s.size();
   while (b < e && IsBlank(s[b])) ++b;
   while (e > b && IsBlank(s[e - 1])) --e;
-  return std::string(s.substr(b, e - b));
+  return s.substr(b, e - b);
 }
+
+std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
 
 std::string UpperCase(std::string_view s) { return MapChars(s, ToUpper); }
 std::string LowerCase(std::string_view s) { return MapChars(s, ToLower); }
 
 bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() == b.size()) {
-    bool ascii_equal = true;
-    for (size_t i = 0; i < a.size() && ascii_equal; ++i) {
-      const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
-      if (ca >= 0x80 || cb >= 0x80) return UpperCase(a) == UpperCase(b);
-      ascii_equal = ToUpper(ca) == ToUpper(cb);
-    }
-    return ascii_equal;
+  if (a.size() != b.size()) return false;  // case folding keeps every character's byte length
+  bool ascii_equal = true;
+  for (size_t i = 0; i < a.size() && ascii_equal; ++i) {
+    const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
+    if (ca >= 0x80 || cb >= 0x80) return UpperCase(a) == UpperCase(b);
+    ascii_equal = ToUpper(ca) == ToUpper(cb);
   }
-  return UpperCase(a) == UpperCase(b);
+  return ascii_equal;
 }
 
 bool TryStrToInt(std::string_view s, int32_t& out) {
@@ -195,6 +197,10 @@ std::string FormatMsg(std::string_view pattern, std::initializer_list<std::strin
 std::string ReplaceAllNoCase(std::string_view text, std::string_view pattern,
                              std::string_view value) {
   if (pattern.empty()) return std::string(text);
+  // a pattern that starts with a character case folding leaves alone can be ruled out cheaply
+  const unsigned char first = static_cast<unsigned char>(pattern[0]);
+  if (first < 0x80 && !std::isalpha(first) && text.find(pattern[0]) == std::string_view::npos)
+    return std::string(text);
   const std::string upper_text = UpperCase(text);
   const std::string upper_pattern = UpperCase(pattern);
   // case folding keeps every character's byte length, so positions carry over

@@ -15,6 +15,8 @@ using TextLines = std::vector<std::string>;
 
 // Removes leading and trailing characters at or below the space (control characters included).
 std::string Trim(std::string_view s);
+// The same as a view into s.
+std::string_view TrimView(std::string_view s);
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 

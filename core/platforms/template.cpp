@@ -82,7 +82,7 @@ void TTemplate::ReadXml(const TXmlElement& element) {
 }
 
 bool TTemplate::Matches(std::string_view name) const {
-  return ENABLED && SameText(Trim(NAME.str()), Trim(name));
+  return ENABLED && SameText(TrimView(NAME.str()), TrimView(name));
 }
 
 TTemplate* TTemplateList::AddNew() {
