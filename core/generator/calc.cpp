@@ -139,7 +139,8 @@ void TCalc::Run() {
 }
 
 void TCalc::PushVariable() {
-  const std::string name = UpperCase(token_text_);
+  std::string& name = variable_name_;
+  UpperCaseInto(token_text_, name);
   if (name == "TRUE") {
     values_.PushBool(true);
   } else if (name == "FALSE") {

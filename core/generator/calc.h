@@ -54,6 +54,8 @@ class TCalc {
   CalcType ResultType() const { return result_type_; }
   double ResultReal() const { return result_real_; }
   const std::string& ResultString() const { return result_string_; }
+  // Moves the string result out; ResultString() is empty afterwards.
+  std::string TakeResultString() { return std::move(result_string_); }
   bool ResultBool() const { return result_bool_; }
   bool Failed() const { return failed_; }
 
@@ -126,6 +128,7 @@ class TCalc {
   std::string_view token_text_;
   double token_number_ = 0;
   uint16_t token_code_ = 0;
+  std::string variable_name_;  // the upper-cased name of the variable being pushed
   int depth_ = 0;
 
   std::array<PendingOperator, kMaxPendingOperators> operators_;

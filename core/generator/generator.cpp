@@ -12,24 +12,6 @@ namespace dravelin {
 
 namespace {
 
-// The slot of each context value by its name.
-const std::unordered_map<std::string, GenValue>& ValueSlots() {
-  static const std::unordered_map<std::string, GenValue> slots{
-#define DRAVELIN_VALUE_SLOT(name, is_bool) {#name, GenValue::name},
-      DRAVELIN_GENERATOR_VALUES(DRAVELIN_VALUE_SLOT)
-#undef DRAVELIN_VALUE_SLOT
-  };
-  return slots;
-}
-
-// Other spellings of variables.
-const std::unordered_map<std::string, std::string>& Aliases() {
-  static const std::unordered_map<std::string, std::string> aliases{
-      {"DEFAULT", "DEFAULTVALUE"}, {"CHECKVALUE", "CHECK"},  {"CONSTRAINTCHECK", "CONSTRAINT"},
-      {"DEFVALUE", "DEF"},         {"DEF2VALUE", "DEF2"}};
-  return aliases;
-}
-
 using OptionField = bool GeneratorOptions::*;
 const std::unordered_map<std::string, OptionField>& OptionFields() {
   static const std::unordered_map<std::string, OptionField> fields{
@@ -69,6 +51,32 @@ const std::unordered_map<std::string, OptionField>& OptionFields() {
       {"LCHILDINSRESTDEKL", &GeneratorOptions::LCHILDINSRESTDEKL},
       {"LCHILDUPDRESTDEKL", &GeneratorOptions::LCHILDUPDRESTDEKL}};
   return fields;
+}
+
+// Every fixed variable by each of its names: an option or a context value slot. Names of attribute
+// values also answer with ATTR for ATR, and the values of other spellings under those spellings.
+struct FixedVariable {
+  OptionField option = nullptr;  // set for options
+  GenValue slot{};               // otherwise the context value
+};
+const std::unordered_map<std::string, FixedVariable>& FixedVariables() {
+  static const std::unordered_map<std::string, FixedVariable> table = [] {
+    std::unordered_map<std::string, FixedVariable> t;
+    for (const auto& [name, field] : OptionFields()) t[name].option = field;
+#define DRAVELIN_VALUE_SLOT(name, is_bool) t[#name].slot = GenValue::name;
+    DRAVELIN_GENERATOR_VALUES(DRAVELIN_VALUE_SLOT)
+#undef DRAVELIN_VALUE_SLOT
+    static const std::pair<const char*, const char*> kAliases[] = {
+        {"DEFAULT", "DEFAULTVALUE"}, {"CHECKVALUE", "CHECK"}, {"CONSTRAINTCHECK", "CONSTRAINT"},
+        {"DEFVALUE", "DEF"},         {"DEF2VALUE", "DEF2"}};
+    for (const auto& [alias, name] : kAliases) t[alias] = t.at(name);
+    std::vector<std::pair<std::string, FixedVariable>> attr;
+    for (const auto& [name, v] : t)
+      if (name.rfind("ATR", 0) == 0) attr.emplace_back("ATTR" + name.substr(3), v);
+    t.insert(attr.begin(), attr.end());
+    return t;
+  }();
+  return table;
 }
 
 }  // namespace
@@ -141,22 +149,20 @@ void Tgenerator::RefreshProjectValues() {
 }
 
 bool Tgenerator::UserVar(const std::string& upper_name, TZasobnik& stack) {
-  std::string name = upper_name;
-  if (name.rfind("ATTR", 0) == 0) name.erase(2, 1);  // ATTRNAME is ATRNAME
-  if (const auto alias = Aliases().find(name); alias != Aliases().end()) name = alias->second;
-
-  if (const auto option = OptionFields().find(name); option != OptionFields().end()) {
-    stack.PushVarBool(Options.*(option->second));
-    return true;
-  }
-  if (const auto it = ValueSlots().find(name); it != ValueSlots().end()) {
-    const Value& v = values_[static_cast<size_t>(it->second)];
+  if (const auto it = FixedVariables().find(upper_name); it != FixedVariables().end()) {
+    if (it->second.option) {
+      stack.PushVarBool(Options.*(it->second.option));
+      return true;
+    }
+    const Value& v = values_[static_cast<size_t>(it->second.slot)];
     if (v.is_bool)
       stack.PushVarBool(v.b);
     else
       stack.PushVarString(v.s);
     return true;
   }
+  std::string name = upper_name;
+  if (name.rfind("ATTR", 0) == 0) name.erase(2, 1);  // ATTRNAME is ATRNAME
   const GeneratorOptions& o = Options;
   const auto push = [&](bool b) {
     stack.PushVarBool(b);

@@ -17,31 +17,39 @@ CalcResult tsablona::Evaluate(std::string_view expression) {
     ~NestingGuard() { --n; }
   } guard(nesting_);
 
-  TCalc calc(&functions_);
+  TCalc& calc = EvaluatorAt(nesting_ - 1);
   calc.Expression.assign(expression);
   calc.StringTerm = string_term_;
-  calc.RaiseError = true;
-  calc.OnUserVar = [this](TCalc&, const std::string& name, TZasobnik& stack) {
-    return host_.UserVar(name, stack);
-  };
-  calc.Onusermacro = [this](TCalc&, const std::string& call) {
-    std::string name;
-    const std::vector<std::string> args = SplitMacroCall(call, string_term_, name);
-    return host_.UserMacro(name, args);
-  };
-  calc.OnUserString = [this](std::string& text) { host_.UserString(text); };
-  calc.OnUserMessage = [this](TCalc&, const std::string& text) { host_.UserMessage(text); };
-  calc.Onuserfunc = [this](TCalc&, uint16_t code, TZasobnik& stack) {
-    host_.UserFunc(code, stack);
-  };
   calc.Evaluate();
 
   CalcResult r;
   r.type = calc.ResultType();
   r.real = calc.ResultReal();
-  r.text = calc.ResultString();
+  r.text = calc.TakeResultString();
   r.boolean = calc.ResultBool();
   return r;
+}
+
+TCalc& tsablona::EvaluatorAt(int level) {
+  while (evaluators_.size() <= static_cast<size_t>(level)) {
+    auto calc = std::make_unique<TCalc>(&functions_);
+    calc->RaiseError = true;
+    calc->OnUserVar = [this](TCalc&, const std::string& name, TZasobnik& stack) {
+      return host_.UserVar(name, stack);
+    };
+    calc->Onusermacro = [this](TCalc&, const std::string& call) {
+      std::string name;
+      const std::vector<std::string> args = SplitMacroCall(call, string_term_, name);
+      return host_.UserMacro(name, args);
+    };
+    calc->OnUserString = [this](std::string& text) { host_.UserString(text); };
+    calc->OnUserMessage = [this](TCalc&, const std::string& text) { host_.UserMessage(text); };
+    calc->Onuserfunc = [this](TCalc&, uint16_t code, TZasobnik& stack) {
+      host_.UserFunc(code, stack);
+    };
+    evaluators_.push_back(std::move(calc));
+  }
+  return *evaluators_[static_cast<size_t>(level)];
 }
 
 std::string tsablona::EvalText(std::string_view expression) {

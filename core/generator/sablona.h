@@ -1,11 +1,14 @@
-// tsablona: connects a fresh evaluator per expression to one host for a whole generation, with the
-// string delimiter of the target platform, and splits macro calls into raw arguments.
+// tsablona: connects evaluators to one host for a whole generation, with the string delimiter of
+// the target platform, and splits macro calls into raw arguments. Each nesting level of evaluation
+// keeps its own evaluator, so their buffers serve expression after expression.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/generator/calc.h"
 #include "core/generator/seznam_funkci.h"
 #include "core/generator/template_host.h"
 #include "core/generator/zasobnik.h"
@@ -51,8 +54,12 @@ class tsablona {
   static constexpr int kMaxNesting = 200;
 
  private:
+  // The evaluator of nesting level `level` (0 = outermost), made with the host's hooks on first use.
+  TCalc& EvaluatorAt(int level);
+
   TemplateHost& host_;
   seznam_funkci functions_;
+  std::vector<std::unique_ptr<TCalc>> evaluators_;
   char string_term_ = '\'';
   int nesting_ = 0;
 };

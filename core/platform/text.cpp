@@ -89,6 +89,17 @@ char32_t ToLower(char32_t cp) {
   return cp;
 }
 
+// Maps every letter of `s` from the range [from, from + 26) by adding `shift`; answers false,
+// leaving `out` partly written, when `s` is not plain ASCII, by far the most common text.
+bool MapAscii(std::string_view s, char from, int shift, std::string& out) {
+  out.assign(s);
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+    if (c >= from && c < from + 26) c = static_cast<char>(c + shift);
+  }
+  return true;
+}
+
 template <typename F>
 std::string MapChars(std::string_view s, F f) {
   std::string out;
@@ -129,8 +140,19 @@ std::string_view TrimView(std::string_view s) {
 
 std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
 
-std::string UpperCase(std::string_view s) { return MapChars(s, ToUpper); }
-std::string LowerCase(std::string_view s) { return MapChars(s, ToLower); }
+std::string UpperCase(std::string_view s) {
+  std::string out;
+  return MapAscii(s, 'a', -32, out) ? out : MapChars(s, ToUpper);
+}
+
+std::string LowerCase(std::string_view s) {
+  std::string out;
+  return MapAscii(s, 'A', 32, out) ? out : MapChars(s, ToLower);
+}
+
+void UpperCaseInto(std::string_view s, std::string& out) {
+  if (!MapAscii(s, 'a', -32, out)) out = MapChars(s, ToUpper);
+}
 
 bool SameText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;  // case folding keeps every character's byte length

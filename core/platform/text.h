@@ -24,6 +24,8 @@ std::string TrimRight(std::string_view s);
 // Polish, Hungarian, German, …); other characters pass through unchanged.
 std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);
+// UpperCase into `out`, reusing its room (for hot paths that upper-case many short names).
+void UpperCaseInto(std::string_view s, std::string& out);
 
 // True when the two texts are equal without regard to letter case (as UpperCase folds it).
 bool SameText(std::string_view a, std::string_view b);
