@@ -19,8 +19,8 @@ begin
     execute statement 'drop view v_team_member';
   if (exists(select 1 from rdb$procedures where rdb$procedure_name = 'CLOSE_PROJECT')) then
     execute statement 'drop procedure close_project';
-  if (exists(select 1 from rdb$triggers where rdb$trigger_name = 'TRG_MEMBER_TOUCH')) then
-    execute statement 'drop trigger trg_member_touch';
+  if (exists(select 1 from rdb$triggers where rdb$trigger_name = 'TRG_STAFF_MEMBER_TOUCH')) then
+    execute statement 'drop trigger trg_staff_member_touch';
   for select trim(rdb$trigger_name) from rdb$triggers
       where rdb$trigger_name in ('TPU_DEPT', 'TPD_DEPT', 'TCI_DEPT', 'TCU_DEPT') into :c do
     execute statement 'drop trigger ' || c;
@@ -31,13 +31,13 @@ begin
       where rdb$trigger_name in ('TPU_GRADE', 'TPD_GRADE', 'TCI_GRADE', 'TCU_GRADE') into :c do
     execute statement 'drop trigger ' || c;
   for select trim(rdb$trigger_name) from rdb$triggers
-      where rdb$trigger_name in ('TPU_MEMBER', 'TPD_MEMBER', 'TCI_MEMBER', 'TCU_MEMBER') into :c do
+      where rdb$trigger_name in ('TPU_STAFF_MEMBER', 'TPD_STAFF_MEMBER', 'TCI_STAFF_MEMBER', 'TCU_STAFF_MEMBER') into :c do
     execute statement 'drop trigger ' || c;
   for select trim(rdb$trigger_name) from rdb$triggers
       where rdb$trigger_name in ('TPU_PROJECT', 'TPD_PROJECT', 'TCI_PROJECT', 'TCU_PROJECT') into :c do
     execute statement 'drop trigger ' || c;
-  if (exists(select 1 from rdb$indices where rdb$index_name = 'IX_MEMBER_HIRED')) then
-    execute statement 'drop index ix_member_hired';
+  if (exists(select 1 from rdb$indices where rdb$index_name = 'IX_STAFF_MEMBER_HIRED')) then
+    execute statement 'drop index ix_staff_member_hired';
   for select trim(rdb$constraint_name) from rdb$relation_constraints
       where rdb$relation_name = 'DEPT' and rdb$constraint_type = 'FOREIGN KEY' into :c do
     execute statement 'alter table dept drop constraint ' || c;
@@ -48,8 +48,8 @@ begin
       where rdb$relation_name = 'GRADE' and rdb$constraint_type = 'FOREIGN KEY' into :c do
     execute statement 'alter table grade drop constraint ' || c;
   for select trim(rdb$constraint_name) from rdb$relation_constraints
-      where rdb$relation_name = 'MEMBER' and rdb$constraint_type = 'FOREIGN KEY' into :c do
-    execute statement 'alter table member drop constraint ' || c;
+      where rdb$relation_name = 'STAFF_MEMBER' and rdb$constraint_type = 'FOREIGN KEY' into :c do
+    execute statement 'alter table staff_member drop constraint ' || c;
   for select trim(rdb$constraint_name) from rdb$relation_constraints
       where rdb$relation_name = 'PROJECT' and rdb$constraint_type = 'FOREIGN KEY' into :c do
     execute statement 'alter table project drop constraint ' || c;
@@ -59,8 +59,8 @@ begin
     execute statement 'drop table team';
   if (exists(select 1 from rdb$relations where rdb$relation_name = 'GRADE')) then
     execute statement 'drop table grade';
-  if (exists(select 1 from rdb$relations where rdb$relation_name = 'MEMBER')) then
-    execute statement 'drop table member';
+  if (exists(select 1 from rdb$relations where rdb$relation_name = 'STAFF_MEMBER')) then
+    execute statement 'drop table staff_member';
   if (exists(select 1 from rdb$relations where rdb$relation_name = 'PROJECT')) then
     execute statement 'drop table project';
   if (exists(select 1 from rdb$fields where rdb$field_name = 'D_AMOUNT')) then
@@ -96,17 +96,17 @@ create table grade (
     constraint pk_grade primary key (grade_code)
 );
 
-create table member (
+create table staff_member (
     member_id INTEGER not null,
     last_name d_label not null,
     hired_on DATE not null,
     modified_at DATE,
-    weekly_hours SMALLINT default 40 not null constraint ck_member_weekly_hours check (weekly_hours BETWEEN 1 AND 60),
+    weekly_hours SMALLINT default 40 not null constraint ck_staff_member_hours check (weekly_hours BETWEEN 1 AND 60),
     team_no SMALLINT,
     region_code CHAR(2),
     dept_no SMALLINT,
     grade_code CHAR(3) default 'STD' not null,
-    constraint pk_member primary key (member_id)
+    constraint pk_staff_member primary key (member_id)
 );
 
 create table project (
@@ -120,17 +120,17 @@ create table project (
 
 alter table dept add constraint ak_dept_name unique (dept_name);
 
-create descending index ix_member_hired on member (hired_on, last_name);
+create descending index ix_staff_member_hired on staff_member (hired_on, last_name);
 
 alter table team add constraint fk_dept_team foreign key (region_code,dept_no) references dept (region_code,dept_no) on update cascade on delete cascade;
-alter table member add constraint fk_team_member foreign key (team_no,region_code,dept_no) references team (team_no,region_code,dept_no) on update set null on delete set null;
-alter table member add constraint fk_member_grade foreign key (grade_code) references grade (grade_code) on update set default on delete set default;
+alter table staff_member add constraint fk_team_staff foreign key (team_no,region_code,dept_no) references team (team_no,region_code,dept_no) on update set null on delete set null;
+alter table staff_member add constraint fk_staff_grade foreign key (grade_code) references grade (grade_code) on update set default on delete set default;
 alter table project add constraint fk_dept_project foreign key (region_code,dept_no) references dept (region_code,dept_no);
 
 
 CREATE VIEW v_team_member AS
 SELECT m.member_id, m.last_name, t.team_name
-FROM member m JOIN team t ON t.region_code = m.region_code
+FROM staff_member m JOIN team t ON t.region_code = m.region_code
   AND t.dept_no = m.dept_no AND t.team_no = m.team_no;
 
 set term ^ ;
@@ -144,7 +144,7 @@ set term ; ^
 
 set term ^ ;
 
-CREATE TRIGGER trg_member_touch FOR member ACTIVE BEFORE UPDATE POSITION 0
+CREATE TRIGGER trg_staff_member_touch FOR staff_member ACTIVE BEFORE UPDATE POSITION 0
 AS
 BEGIN
   NEW.modified_at = CURRENT_TIMESTAMP;
@@ -153,7 +153,7 @@ set term ; ^
 
 create role team_lead;
 
-grant select, insert, update, delete on member to team_lead;
+grant select, insert, update, delete on staff_member to team_lead;
 grant select on v_team_member to team_lead;
 grant execute on procedure close_project to team_lead;
 

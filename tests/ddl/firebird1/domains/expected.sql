@@ -31,12 +31,12 @@ create table grade (
     grade_name d_label not null
 );
 
-create table member (
+create table staff_member (
     member_id INTEGER not null,
     last_name d_label not null,
     hired_on DATE not null,
     modified_at DATE,
-    weekly_hours SMALLINT default 40 not null constraint ck_member_weekly_hours check (weekly_hours BETWEEN 1 AND 60),
+    weekly_hours SMALLINT default 40 not null constraint ck_staff_member_hours check (weekly_hours BETWEEN 1 AND 60),
     team_no SMALLINT,
     region_code CHAR(2),
     dept_no SMALLINT,

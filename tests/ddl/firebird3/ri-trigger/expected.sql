@@ -31,17 +31,17 @@ create table grade (
     constraint pk_grade primary key (grade_code)
 );
 
-create table member (
+create table staff_member (
     member_id INTEGER not null,
     last_name VARCHAR(60) not null,
     hired_on DATE not null,
     modified_at TIMESTAMP,
-    weekly_hours SMALLINT default 40 not null constraint ck_member_weekly_hours check (weekly_hours BETWEEN 1 AND 60),
+    weekly_hours SMALLINT default 40 not null constraint ck_staff_member_hours check (weekly_hours BETWEEN 1 AND 60),
     team_no SMALLINT,
     region_code CHAR(2),
     dept_no SMALLINT,
     grade_code CHAR(3) default 'STD' not null,
-    constraint pk_member primary key (member_id)
+    constraint pk_staff_member primary key (member_id)
 );
 
 create table project (
@@ -82,16 +82,16 @@ end^
 
 create trigger TPU_team for team active after update position 0 as
 begin
-  /* team_member: member */
+  /* team_staff: staff_member */
   if (new.team_no is distinct from old.team_no or new.region_code is distinct from old.region_code or new.dept_no is distinct from old.dept_no) then
-    update member set team_no = null, region_code = null, dept_no = null
+    update staff_member set team_no = null, region_code = null, dept_no = null
       where team_no = old.team_no and region_code = old.region_code and dept_no = old.dept_no;
 end^
 
 create trigger TPD_team for team active after delete position 0 as
 begin
-  /* team_member: member */
-  update member set team_no = null, region_code = null, dept_no = null
+  /* team_staff: staff_member */
+  update staff_member set team_no = null, region_code = null, dept_no = null
     where team_no = old.team_no and region_code = old.region_code and dept_no = old.dept_no;
 end^
 
@@ -113,16 +113,16 @@ end^
 
 create trigger TPU_grade for grade active after update position 0 as
 begin
-  /* member_grade: member */
+  /* staff_grade: staff_member */
   if (new.grade_code is distinct from old.grade_code) then
-    update member set grade_code = 'STD'
+    update staff_member set grade_code = 'STD'
       where grade_code = old.grade_code;
 end^
 
 create trigger TPD_grade for grade active after delete position 0 as
 begin
-  /* member_grade: member */
-  update member set grade_code = 'STD'
+  /* staff_grade: staff_member */
+  update staff_member set grade_code = 'STD'
     where grade_code = old.grade_code;
 end^
 
@@ -145,7 +145,7 @@ set term ; ^
 
 set term ^ ;
 
-CREATE TRIGGER trg_member_touch FOR member ACTIVE BEFORE UPDATE POSITION 0
+CREATE TRIGGER trg_staff_member_touch FOR staff_member ACTIVE BEFORE UPDATE POSITION 0
 AS
 BEGIN
   NEW.modified_at = CURRENT_TIMESTAMP;

@@ -14,7 +14,7 @@
 SET FOREIGN_KEY_CHECKS = 0;
 DROP VIEW IF EXISTS v_team_member;
 DROP PROCEDURE IF EXISTS close_project;
-DROP TRIGGER IF EXISTS trg_member_touch;
+DROP TRIGGER IF EXISTS trg_staff_member_touch;
 DROP TRIGGER IF EXISTS dept_ri_bi;
 DROP TRIGGER IF EXISTS dept_ri_bu;
 DROP TRIGGER IF EXISTS dept_ri_au;
@@ -27,19 +27,19 @@ DROP TRIGGER IF EXISTS grade_ri_bi;
 DROP TRIGGER IF EXISTS grade_ri_bu;
 DROP TRIGGER IF EXISTS grade_ri_au;
 DROP TRIGGER IF EXISTS grade_ri_bd;
-DROP TRIGGER IF EXISTS member_ri_bi;
-DROP TRIGGER IF EXISTS member_ri_bu;
-DROP TRIGGER IF EXISTS member_ri_au;
-DROP TRIGGER IF EXISTS member_ri_bd;
+DROP TRIGGER IF EXISTS staff_member_ri_bi;
+DROP TRIGGER IF EXISTS staff_member_ri_bu;
+DROP TRIGGER IF EXISTS staff_member_ri_au;
+DROP TRIGGER IF EXISTS staff_member_ri_bd;
 DROP TRIGGER IF EXISTS project_ri_bi;
 DROP TRIGGER IF EXISTS project_ri_bu;
 DROP TRIGGER IF EXISTS project_ri_au;
 DROP TRIGGER IF EXISTS project_ri_bd;
-ALTER TABLE IF EXISTS member DROP INDEX IF EXISTS ix_member_hired;
+ALTER TABLE IF EXISTS staff_member DROP INDEX IF EXISTS ix_staff_member_hired;
 DROP TABLE IF EXISTS dept;
 DROP TABLE IF EXISTS team;
 DROP TABLE IF EXISTS grade;
-DROP TABLE IF EXISTS member;
+DROP TABLE IF EXISTS staff_member;
 DROP TABLE IF EXISTS project;
 SET FOREIGN_KEY_CHECKS = 1;
 
@@ -67,7 +67,7 @@ CREATE TABLE grade (
    CONSTRAINT pk_grade PRIMARY KEY (grade_code)
 );
 
-CREATE TABLE member (
+CREATE TABLE staff_member (
    member_id int NOT NULL,
    last_name varchar(60) NOT NULL,
    hired_on date NOT NULL,
@@ -77,8 +77,8 @@ CREATE TABLE member (
    region_code char(2),
    dept_no smallint,
    grade_code char(3) NOT NULL DEFAULT 'STD',
-   CONSTRAINT pk_member PRIMARY KEY (member_id),
-   CONSTRAINT ck_member_weekly_hours CHECK (weekly_hours BETWEEN 1 AND 60)
+   CONSTRAINT pk_staff_member PRIMARY KEY (member_id),
+   CONSTRAINT ck_staff_member_hours CHECK (weekly_hours BETWEEN 1 AND 60)
 );
 
 CREATE TABLE project (
@@ -93,18 +93,18 @@ CREATE TABLE project (
 
 ALTER TABLE team ADD CONSTRAINT fk_dept_team FOREIGN KEY (region_code,dept_no)
    REFERENCES dept (region_code,dept_no) ON DELETE CASCADE ON UPDATE CASCADE;
-ALTER TABLE member ADD CONSTRAINT fk_team_member FOREIGN KEY (team_no,region_code,dept_no)
+ALTER TABLE staff_member ADD CONSTRAINT fk_team_staff FOREIGN KEY (team_no,region_code,dept_no)
    REFERENCES team (team_no,region_code,dept_no) ON DELETE SET NULL ON UPDATE SET NULL;
-ALTER TABLE member ADD CONSTRAINT fk_member_grade FOREIGN KEY (grade_code)
+ALTER TABLE staff_member ADD CONSTRAINT fk_staff_grade FOREIGN KEY (grade_code)
    REFERENCES grade (grade_code);
 ALTER TABLE project ADD CONSTRAINT fk_dept_project FOREIGN KEY (region_code,dept_no)
    REFERENCES dept (region_code,dept_no) ON DELETE RESTRICT ON UPDATE RESTRICT;
 
-CREATE INDEX ix_member_hired ON member (hired_on DESC, last_name);
+CREATE INDEX ix_staff_member_hired ON staff_member (hired_on DESC, last_name);
 
 CREATE VIEW v_team_member AS
 SELECT m.member_id, m.last_name, t.team_name
-FROM member m JOIN team t ON t.region_code = m.region_code
+FROM staff_member m JOIN team t ON t.region_code = m.region_code
   AND t.dept_no = m.dept_no AND t.team_no = m.team_no;
 
 DELIMITER //
@@ -117,18 +117,18 @@ END
 CREATE TRIGGER grade_ri_bu BEFORE UPDATE ON grade FOR EACH ROW
 BEGIN
   IF NOT (OLD.grade_code <=> NEW.grade_code) THEN
-    UPDATE member SET grade_code = 'STD' WHERE grade_code = OLD.grade_code;
+    UPDATE staff_member SET grade_code = 'STD' WHERE grade_code = OLD.grade_code;
   END IF;
 END
 //
 
 CREATE TRIGGER grade_ri_bd BEFORE DELETE ON grade FOR EACH ROW
 BEGIN
-  UPDATE member SET grade_code = 'STD' WHERE grade_code = OLD.grade_code;
+  UPDATE staff_member SET grade_code = 'STD' WHERE grade_code = OLD.grade_code;
 END
 //
 
-CREATE TRIGGER trg_member_touch BEFORE UPDATE ON member FOR EACH ROW
+CREATE TRIGGER trg_staff_member_touch BEFORE UPDATE ON staff_member FOR EACH ROW
   SET NEW.modified_at = CURRENT_TIMESTAMP
 //
 
@@ -137,7 +137,7 @@ DELIMITER ;
 CREATE ROLE IF NOT EXISTS team_lead;
 CREATE USER IF NOT EXISTS carol;
 GRANT team_lead TO carol;
-GRANT SELECT, INSERT, UPDATE, DELETE ON member TO team_lead;
+GRANT SELECT, INSERT, UPDATE, DELETE ON staff_member TO team_lead;
 GRANT SELECT ON v_team_member TO team_lead;
 GRANT EXECUTE ON PROCEDURE close_project TO team_lead;
 GRANT SELECT ON project TO carol;

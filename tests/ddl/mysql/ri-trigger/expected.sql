@@ -32,7 +32,7 @@ CREATE TABLE grade (
    CONSTRAINT pk_grade PRIMARY KEY (grade_code)
 );
 
-CREATE TABLE member (
+CREATE TABLE staff_member (
    member_id int NOT NULL,
    last_name varchar(60) NOT NULL,
    hired_on date NOT NULL,
@@ -42,8 +42,8 @@ CREATE TABLE member (
    region_code char(2),
    dept_no smallint,
    grade_code char(3) NOT NULL DEFAULT 'STD',
-   CONSTRAINT pk_member PRIMARY KEY (member_id),
-   CONSTRAINT ck_member_weekly_hours CHECK (weekly_hours BETWEEN 1 AND 60)
+   CONSTRAINT pk_staff_member PRIMARY KEY (member_id),
+   CONSTRAINT ck_staff_member_hours CHECK (weekly_hours BETWEEN 1 AND 60)
 );
 
 CREATE TABLE project (
@@ -56,9 +56,9 @@ CREATE TABLE project (
    CONSTRAINT ck_project_state CHECK (state IN ('O', 'C'))
 );
 
-ALTER TABLE member ADD CONSTRAINT fk_team_member FOREIGN KEY (team_no,region_code,dept_no)
+ALTER TABLE staff_member ADD CONSTRAINT fk_team_staff FOREIGN KEY (team_no,region_code,dept_no)
    REFERENCES team (team_no,region_code,dept_no);
-ALTER TABLE member ADD CONSTRAINT fk_member_grade FOREIGN KEY (grade_code)
+ALTER TABLE staff_member ADD CONSTRAINT fk_staff_grade FOREIGN KEY (grade_code)
    REFERENCES grade (grade_code);
 ALTER TABLE project ADD CONSTRAINT fk_dept_project FOREIGN KEY (region_code,dept_no)
    REFERENCES dept (region_code,dept_no);
@@ -107,28 +107,28 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'dept_team: no dept row for the changed team row';
   END IF;
   IF NOT (OLD.team_no <=> NEW.team_no AND OLD.region_code <=> NEW.region_code AND OLD.dept_no <=> NEW.dept_no) THEN
-    UPDATE member SET team_no = NULL, region_code = NULL, dept_no = NULL WHERE team_no = OLD.team_no AND region_code = OLD.region_code AND dept_no = OLD.dept_no;
+    UPDATE staff_member SET team_no = NULL, region_code = NULL, dept_no = NULL WHERE team_no = OLD.team_no AND region_code = OLD.region_code AND dept_no = OLD.dept_no;
   END IF;
 END
 //
 
 CREATE TRIGGER team_ri_bd BEFORE DELETE ON team FOR EACH ROW
 BEGIN
-  UPDATE member SET team_no = NULL, region_code = NULL, dept_no = NULL WHERE team_no = OLD.team_no AND region_code = OLD.region_code AND dept_no = OLD.dept_no;
+  UPDATE staff_member SET team_no = NULL, region_code = NULL, dept_no = NULL WHERE team_no = OLD.team_no AND region_code = OLD.region_code AND dept_no = OLD.dept_no;
 END
 //
 
 CREATE TRIGGER grade_ri_bu BEFORE UPDATE ON grade FOR EACH ROW
 BEGIN
   IF NOT (OLD.grade_code <=> NEW.grade_code) THEN
-    UPDATE member SET grade_code = 'STD' WHERE grade_code = OLD.grade_code;
+    UPDATE staff_member SET grade_code = 'STD' WHERE grade_code = OLD.grade_code;
   END IF;
 END
 //
 
 CREATE TRIGGER grade_ri_bd BEFORE DELETE ON grade FOR EACH ROW
 BEGIN
-  UPDATE member SET grade_code = 'STD' WHERE grade_code = OLD.grade_code;
+  UPDATE staff_member SET grade_code = 'STD' WHERE grade_code = OLD.grade_code;
 END
 //
 

@@ -15,7 +15,7 @@ BEGIN EXECUTE IMMEDIATE 'DROP VIEW v_team_member'; EXCEPTION WHEN OTHERS THEN IF
 /
 BEGIN EXECUTE IMMEDIATE 'DROP PROCEDURE close_project'; EXCEPTION WHEN OTHERS THEN IF SQLCODE != -4043 THEN RAISE; END IF; END;
 /
-BEGIN EXECUTE IMMEDIATE 'DROP TRIGGER trg_member_touch'; EXCEPTION WHEN OTHERS THEN IF SQLCODE != -4080 THEN RAISE; END IF; END;
+BEGIN EXECUTE IMMEDIATE 'DROP TRIGGER trg_staff_member_touch'; EXCEPTION WHEN OTHERS THEN IF SQLCODE != -4080 THEN RAISE; END IF; END;
 /
 BEGIN
   FOR t IN (SELECT trigger_name FROM user_triggers
@@ -40,7 +40,7 @@ END;
 /
 BEGIN
   FOR t IN (SELECT trigger_name FROM user_triggers
-            WHERE trigger_name IN ('MEMBER_RI_BI', 'MEMBER_RI_BU', 'MEMBER_RI_AU', 'MEMBER_RI_BD')) LOOP
+            WHERE trigger_name IN ('STAFF_MEMBER_RI_BI', 'STAFF_MEMBER_RI_BU', 'STAFF_MEMBER_RI_AU', 'STAFF_MEMBER_RI_BD')) LOOP
     EXECUTE IMMEDIATE 'DROP TRIGGER ' || t.trigger_name;
   END LOOP;
 END;
@@ -52,7 +52,7 @@ BEGIN
   END LOOP;
 END;
 /
-BEGIN EXECUTE IMMEDIATE 'DROP INDEX ix_member_hired'; EXCEPTION WHEN OTHERS THEN IF SQLCODE != -1418 THEN RAISE; END IF; END;
+BEGIN EXECUTE IMMEDIATE 'DROP INDEX ix_staff_member_hired'; EXCEPTION WHEN OTHERS THEN IF SQLCODE != -1418 THEN RAISE; END IF; END;
 /
 BEGIN EXECUTE IMMEDIATE 'DROP TABLE dept CASCADE CONSTRAINTS'; EXCEPTION WHEN OTHERS THEN IF SQLCODE != -942 THEN RAISE; END IF; END;
 /
@@ -60,7 +60,7 @@ BEGIN EXECUTE IMMEDIATE 'DROP TABLE team CASCADE CONSTRAINTS'; EXCEPTION WHEN OT
 /
 BEGIN EXECUTE IMMEDIATE 'DROP TABLE grade CASCADE CONSTRAINTS'; EXCEPTION WHEN OTHERS THEN IF SQLCODE != -942 THEN RAISE; END IF; END;
 /
-BEGIN EXECUTE IMMEDIATE 'DROP TABLE member CASCADE CONSTRAINTS'; EXCEPTION WHEN OTHERS THEN IF SQLCODE != -942 THEN RAISE; END IF; END;
+BEGIN EXECUTE IMMEDIATE 'DROP TABLE staff_member CASCADE CONSTRAINTS'; EXCEPTION WHEN OTHERS THEN IF SQLCODE != -942 THEN RAISE; END IF; END;
 /
 BEGIN EXECUTE IMMEDIATE 'DROP TABLE project CASCADE CONSTRAINTS'; EXCEPTION WHEN OTHERS THEN IF SQLCODE != -942 THEN RAISE; END IF; END;
 /
@@ -89,7 +89,7 @@ CREATE TABLE grade (
    CONSTRAINT pk_grade PRIMARY KEY (grade_code)
 );
 
-CREATE TABLE member (
+CREATE TABLE staff_member (
    member_id NUMBER(10) NOT NULL,
    last_name VARCHAR2(60) NOT NULL,
    hired_on DATE NOT NULL,
@@ -99,8 +99,8 @@ CREATE TABLE member (
    region_code CHAR(2),
    dept_no NUMBER(5),
    grade_code CHAR(3) DEFAULT 'STD' NOT NULL,
-   CONSTRAINT pk_member PRIMARY KEY (member_id),
-   CONSTRAINT ck_member_weekly_hours CHECK (weekly_hours BETWEEN 1 AND 60)
+   CONSTRAINT pk_staff_member PRIMARY KEY (member_id),
+   CONSTRAINT ck_staff_member_hours CHECK (weekly_hours BETWEEN 1 AND 60)
 );
 
 CREATE TABLE project (
@@ -115,18 +115,18 @@ CREATE TABLE project (
 
 ALTER TABLE team ADD CONSTRAINT fk_dept_team FOREIGN KEY (region_code,dept_no)
    REFERENCES dept (region_code,dept_no) ON DELETE CASCADE DEFERRABLE INITIALLY DEFERRED;
-ALTER TABLE member ADD CONSTRAINT fk_team_member FOREIGN KEY (team_no,region_code,dept_no)
+ALTER TABLE staff_member ADD CONSTRAINT fk_team_staff FOREIGN KEY (team_no,region_code,dept_no)
    REFERENCES team (team_no,region_code,dept_no) ON DELETE SET NULL;
-ALTER TABLE member ADD CONSTRAINT fk_member_grade FOREIGN KEY (grade_code)
+ALTER TABLE staff_member ADD CONSTRAINT fk_staff_grade FOREIGN KEY (grade_code)
    REFERENCES grade (grade_code);
 ALTER TABLE project ADD CONSTRAINT fk_dept_project FOREIGN KEY (region_code,dept_no)
    REFERENCES dept (region_code,dept_no);
 
-CREATE INDEX ix_member_hired ON member (hired_on DESC, last_name);
+CREATE INDEX ix_staff_member_hired ON staff_member (hired_on DESC, last_name);
 
 CREATE VIEW v_team_member AS
 SELECT m.member_id, m.last_name, t.team_name
-FROM member m JOIN team t ON t.region_code = m.region_code
+FROM staff_member m JOIN team t ON t.region_code = m.region_code
   AND t.dept_no = m.dept_no AND t.team_no = m.team_no;
 
 CREATE OR REPLACE PROCEDURE close_project (p_id IN INTEGER)
@@ -149,7 +149,7 @@ DECLARE
   n INTEGER;
 BEGIN
   IF NOT (DECODE(:OLD.team_no, :NEW.team_no, 1, 0) = 1 AND DECODE(:OLD.region_code, :NEW.region_code, 1, 0) = 1 AND DECODE(:OLD.dept_no, :NEW.dept_no, 1, 0) = 1) THEN
-    UPDATE member SET team_no = NULL, region_code = NULL, dept_no = NULL WHERE team_no = :OLD.team_no AND region_code = :OLD.region_code AND dept_no = :OLD.dept_no;
+    UPDATE staff_member SET team_no = NULL, region_code = NULL, dept_no = NULL WHERE team_no = :OLD.team_no AND region_code = :OLD.region_code AND dept_no = :OLD.dept_no;
   END IF;
 END;
 /
@@ -159,7 +159,7 @@ DECLARE
   n INTEGER;
 BEGIN
   IF NOT (DECODE(:OLD.grade_code, :NEW.grade_code, 1, 0) = 1) THEN
-    UPDATE member SET grade_code = 'STD' WHERE grade_code = :OLD.grade_code;
+    UPDATE staff_member SET grade_code = 'STD' WHERE grade_code = :OLD.grade_code;
   END IF;
 END;
 /
@@ -168,11 +168,11 @@ CREATE OR REPLACE TRIGGER grade_ri_bd BEFORE DELETE ON grade FOR EACH ROW
 DECLARE
   n INTEGER;
 BEGIN
-  UPDATE member SET grade_code = 'STD' WHERE grade_code = :OLD.grade_code;
+  UPDATE staff_member SET grade_code = 'STD' WHERE grade_code = :OLD.grade_code;
 END;
 /
 
-CREATE OR REPLACE TRIGGER trg_member_touch BEFORE UPDATE ON member FOR EACH ROW
+CREATE OR REPLACE TRIGGER trg_staff_member_touch BEFORE UPDATE ON staff_member FOR EACH ROW
 BEGIN
   :NEW.modified_at := CURRENT_TIMESTAMP;
 END;
@@ -183,7 +183,7 @@ BEGIN EXECUTE IMMEDIATE 'CREATE ROLE team_lead'; EXCEPTION WHEN OTHERS THEN IF S
 BEGIN EXECUTE IMMEDIATE 'CREATE USER carol NO AUTHENTICATION'; EXCEPTION WHEN OTHERS THEN IF SQLCODE != -1920 THEN RAISE; END IF; END;
 /
 GRANT team_lead TO carol;
-GRANT SELECT, INSERT, UPDATE, DELETE ON member TO team_lead;
+GRANT SELECT, INSERT, UPDATE, DELETE ON staff_member TO team_lead;
 GRANT SELECT ON v_team_member TO team_lead;
 GRANT EXECUTE ON close_project TO team_lead;
 GRANT SELECT ON project TO carol;

@@ -29,7 +29,7 @@ CREATE TABLE grade (
    grade_name VARCHAR2(60) NOT NULL
 );
 
-CREATE TABLE member (
+CREATE TABLE staff_member (
    member_id NUMBER(10) NOT NULL,
    last_name VARCHAR2(60) NOT NULL,
    hired_on DATE NOT NULL,
@@ -39,7 +39,7 @@ CREATE TABLE member (
    region_code CHAR(2),
    dept_no NUMBER(5),
    grade_code CHAR(3) DEFAULT 'STD' NOT NULL,
-   CONSTRAINT ck_member_weekly_hours CHECK (weekly_hours BETWEEN 1 AND 60)
+   CONSTRAINT ck_staff_member_hours CHECK (weekly_hours BETWEEN 1 AND 60)
 );
 
 CREATE TABLE project (

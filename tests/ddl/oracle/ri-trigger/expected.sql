@@ -32,7 +32,7 @@ CREATE TABLE grade (
    CONSTRAINT pk_grade PRIMARY KEY (grade_code)
 );
 
-CREATE TABLE member (
+CREATE TABLE staff_member (
    member_id NUMBER(10) NOT NULL,
    last_name VARCHAR2(60) NOT NULL,
    hired_on DATE NOT NULL,
@@ -42,8 +42,8 @@ CREATE TABLE member (
    region_code CHAR(2),
    dept_no NUMBER(5),
    grade_code CHAR(3) DEFAULT 'STD' NOT NULL,
-   CONSTRAINT pk_member PRIMARY KEY (member_id),
-   CONSTRAINT ck_member_weekly_hours CHECK (weekly_hours BETWEEN 1 AND 60)
+   CONSTRAINT pk_staff_member PRIMARY KEY (member_id),
+   CONSTRAINT ck_staff_member_hours CHECK (weekly_hours BETWEEN 1 AND 60)
 );
 
 CREATE TABLE project (
@@ -58,9 +58,9 @@ CREATE TABLE project (
 
 ALTER TABLE team ADD CONSTRAINT fk_dept_team FOREIGN KEY (region_code,dept_no)
    REFERENCES dept (region_code,dept_no) DEFERRABLE INITIALLY DEFERRED;
-ALTER TABLE member ADD CONSTRAINT fk_team_member FOREIGN KEY (team_no,region_code,dept_no)
+ALTER TABLE staff_member ADD CONSTRAINT fk_team_staff FOREIGN KEY (team_no,region_code,dept_no)
    REFERENCES team (team_no,region_code,dept_no);
-ALTER TABLE member ADD CONSTRAINT fk_member_grade FOREIGN KEY (grade_code)
+ALTER TABLE staff_member ADD CONSTRAINT fk_staff_grade FOREIGN KEY (grade_code)
    REFERENCES grade (grade_code);
 ALTER TABLE project ADD CONSTRAINT fk_dept_project FOREIGN KEY (region_code,dept_no)
    REFERENCES dept (region_code,dept_no);
@@ -123,7 +123,7 @@ BEGIN
     END IF;
   END IF;
   IF NOT (DECODE(:OLD.team_no, :NEW.team_no, 1, 0) = 1 AND DECODE(:OLD.region_code, :NEW.region_code, 1, 0) = 1 AND DECODE(:OLD.dept_no, :NEW.dept_no, 1, 0) = 1) THEN
-    UPDATE member SET team_no = NULL, region_code = NULL, dept_no = NULL WHERE team_no = :OLD.team_no AND region_code = :OLD.region_code AND dept_no = :OLD.dept_no;
+    UPDATE staff_member SET team_no = NULL, region_code = NULL, dept_no = NULL WHERE team_no = :OLD.team_no AND region_code = :OLD.region_code AND dept_no = :OLD.dept_no;
   END IF;
 END;
 /
@@ -132,7 +132,7 @@ CREATE OR REPLACE TRIGGER team_ri_bd BEFORE DELETE ON team FOR EACH ROW
 DECLARE
   n INTEGER;
 BEGIN
-  UPDATE member SET team_no = NULL, region_code = NULL, dept_no = NULL WHERE team_no = :OLD.team_no AND region_code = :OLD.region_code AND dept_no = :OLD.dept_no;
+  UPDATE staff_member SET team_no = NULL, region_code = NULL, dept_no = NULL WHERE team_no = :OLD.team_no AND region_code = :OLD.region_code AND dept_no = :OLD.dept_no;
 END;
 /
 
@@ -141,7 +141,7 @@ DECLARE
   n INTEGER;
 BEGIN
   IF NOT (DECODE(:OLD.grade_code, :NEW.grade_code, 1, 0) = 1) THEN
-    UPDATE member SET grade_code = 'STD' WHERE grade_code = :OLD.grade_code;
+    UPDATE staff_member SET grade_code = 'STD' WHERE grade_code = :OLD.grade_code;
   END IF;
 END;
 /
@@ -150,7 +150,7 @@ CREATE OR REPLACE TRIGGER grade_ri_bd BEFORE DELETE ON grade FOR EACH ROW
 DECLARE
   n INTEGER;
 BEGIN
-  UPDATE member SET grade_code = 'STD' WHERE grade_code = :OLD.grade_code;
+  UPDATE staff_member SET grade_code = 'STD' WHERE grade_code = :OLD.grade_code;
 END;
 /
 

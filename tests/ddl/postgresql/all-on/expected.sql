@@ -20,7 +20,7 @@ declare
   r record;
 begin
   for r in select t.tgname, t.tgrelid::regclass as tbl from pg_trigger t
-    where t.tgname = 'trg_member_touch' and not t.tgisinternal loop
+    where t.tgname = 'trg_staff_member_touch' and not t.tgisinternal loop
     execute format('drop trigger %I on %s', r.tgname, r.tbl);
   end loop;
 end $$;
@@ -29,19 +29,19 @@ drop function if exists tr_pd_fk_dept_team() cascade;
 drop function if exists tr_pu_fk_dept_team() cascade;
 drop function if exists tr_pd_fk_dept_project() cascade;
 drop function if exists tr_pu_fk_dept_project() cascade;
-drop function if exists tr_pd_fk_team_member() cascade;
-drop function if exists tr_pu_fk_team_member() cascade;
+drop function if exists tr_pd_fk_team_staff() cascade;
+drop function if exists tr_pu_fk_team_staff() cascade;
 drop function if exists tr_c_fk_dept_team() cascade;
-drop function if exists tr_pd_fk_member_grade() cascade;
-drop function if exists tr_pu_fk_member_grade() cascade;
+drop function if exists tr_pd_fk_staff_grade() cascade;
+drop function if exists tr_pu_fk_staff_grade() cascade;
 drop function if exists tr_c_fk_dept_project() cascade;
 
-drop index if exists ix_member_hired;
+drop index if exists ix_staff_member_hired;
 
 drop table if exists dept cascade;
 drop table if exists team cascade;
 drop table if exists grade cascade;
-drop table if exists member cascade;
+drop table if exists staff_member cascade;
 drop table if exists project cascade;
 
 drop domain if exists d_amount cascade;
@@ -73,17 +73,17 @@ create table grade (
   constraint pk_grade primary key (grade_code)
 );
 
-create table member (
+create table staff_member (
   member_id integer not null,
   last_name d_label not null,
   hired_on date not null,
   modified_at timestamp,
-  weekly_hours smallint default 40 not null constraint ck_member_weekly_hours check (weekly_hours BETWEEN 1 AND 60),
+  weekly_hours smallint default 40 not null constraint ck_staff_member_hours check (weekly_hours BETWEEN 1 AND 60),
   team_no smallint,
   region_code char(2),
   dept_no smallint,
   grade_code char(3) default 'STD' not null,
-  constraint pk_member primary key (member_id)
+  constraint pk_staff_member primary key (member_id)
 );
 
 create table project (
@@ -95,16 +95,16 @@ create table project (
   constraint pk_project primary key (project_id)
 );
 
-create index ix_member_hired on member (hired_on desc, last_name desc);
+create index ix_staff_member_hired on staff_member (hired_on desc, last_name desc);
 
 alter table team add constraint fk_dept_team foreign key (region_code,dept_no) references dept (region_code,dept_no) on update cascade on delete cascade;
-alter table member add constraint fk_team_member foreign key (team_no,region_code,dept_no) references team (team_no,region_code,dept_no) on update set null on delete set null;
-alter table member add constraint fk_member_grade foreign key (grade_code) references grade (grade_code) on update set default on delete set default;
+alter table staff_member add constraint fk_team_staff foreign key (team_no,region_code,dept_no) references team (team_no,region_code,dept_no) on update set null on delete set null;
+alter table staff_member add constraint fk_staff_grade foreign key (grade_code) references grade (grade_code) on update set default on delete set default;
 alter table project add constraint fk_dept_project foreign key (region_code,dept_no) references dept (region_code,dept_no) on update restrict on delete restrict;
 
 CREATE VIEW v_team_member AS
 SELECT m.member_id, m.last_name, t.team_name
-FROM member m JOIN team t ON t.region_code = m.region_code
+FROM staff_member m JOIN team t ON t.region_code = m.region_code
   AND t.dept_no = m.dept_no AND t.team_no = m.team_no;
 
 CREATE OR REPLACE PROCEDURE close_project(p_id INTEGER)
@@ -113,21 +113,21 @@ AS $$
   UPDATE project SET state = 'C' WHERE project_id = p_id
 $$;
 
-CREATE OR REPLACE FUNCTION trg_member_touch_fn() RETURNS trigger AS $$
+CREATE OR REPLACE FUNCTION trg_staff_member_touch_fn() RETURNS trigger AS $$
 BEGIN
   NEW.modified_at := CURRENT_TIMESTAMP;
   RETURN NEW;
 END;
 $$ LANGUAGE plpgsql;
-CREATE TRIGGER trg_member_touch BEFORE UPDATE ON member
-  FOR EACH ROW EXECUTE FUNCTION trg_member_touch_fn();
+CREATE TRIGGER trg_staff_member_touch BEFORE UPDATE ON staff_member
+  FOR EACH ROW EXECUTE FUNCTION trg_staff_member_touch_fn();
 
 create role team_lead;
 create role carol login;
 
 grant team_lead to carol;
 
-grant select, insert, update, delete on member to team_lead;
+grant select, insert, update, delete on staff_member to team_lead;
 grant select on v_team_member to team_lead;
 grant execute on routine close_project to team_lead;
 

@@ -31,12 +31,12 @@ create table grade (
   grade_name d_label not null
 );
 
-create table member (
+create table staff_member (
   member_id integer not null,
   last_name d_label not null,
   hired_on date not null,
   modified_at timestamp,
-  weekly_hours smallint default 40 not null constraint ck_member_weekly_hours check (weekly_hours BETWEEN 1 AND 60),
+  weekly_hours smallint default 40 not null constraint ck_staff_member_hours check (weekly_hours BETWEEN 1 AND 60),
   team_no smallint,
   region_code char(2),
   dept_no smallint,

@@ -32,17 +32,17 @@ create table grade (
   constraint pk_grade primary key (grade_code)
 );
 
-create table member (
+create table staff_member (
   member_id integer not null,
   last_name varchar(60) not null,
   hired_on date not null,
   modified_at timestamp,
-  weekly_hours smallint default 40 not null constraint ck_member_weekly_hours check (weekly_hours BETWEEN 1 AND 60),
+  weekly_hours smallint default 40 not null constraint ck_staff_member_hours check (weekly_hours BETWEEN 1 AND 60),
   team_no smallint,
   region_code char(2),
   dept_no smallint,
   grade_code char(3) default 'STD' not null,
-  constraint pk_member primary key (member_id)
+  constraint pk_staff_member primary key (member_id)
 );
 
 create table project (
@@ -56,9 +56,9 @@ create table project (
 
 alter table team add constraint fk_dept_team foreign key (region_code,dept_no) references dept (region_code,dept_no)
   deferrable initially deferred;
-alter table member add constraint fk_team_member foreign key (team_no,region_code,dept_no) references team (team_no,region_code,dept_no)
+alter table staff_member add constraint fk_team_staff foreign key (team_no,region_code,dept_no) references team (team_no,region_code,dept_no)
   deferrable initially deferred;
-alter table member add constraint fk_member_grade foreign key (grade_code) references grade (grade_code)
+alter table staff_member add constraint fk_staff_grade foreign key (grade_code) references grade (grade_code)
   deferrable initially deferred;
 alter table project add constraint fk_dept_project foreign key (region_code,dept_no) references dept (region_code,dept_no)
   deferrable initially deferred;
@@ -103,23 +103,23 @@ end $$;
 create trigger tr_pu_fk_dept_project after update on dept
   for each row execute function tr_pu_fk_dept_project();
 
-create or replace function tr_pd_fk_team_member() returns trigger language plpgsql as $$
+create or replace function tr_pd_fk_team_staff() returns trigger language plpgsql as $$
 begin
-  update member set team_no = null, region_code = null, dept_no = null where team_no = old.team_no and region_code = old.region_code and dept_no = old.dept_no;
+  update staff_member set team_no = null, region_code = null, dept_no = null where team_no = old.team_no and region_code = old.region_code and dept_no = old.dept_no;
   return null;
 end $$;
-create trigger tr_pd_fk_team_member after delete on team
-  for each row execute function tr_pd_fk_team_member();
+create trigger tr_pd_fk_team_staff after delete on team
+  for each row execute function tr_pd_fk_team_staff();
 
-create or replace function tr_pu_fk_team_member() returns trigger language plpgsql as $$
+create or replace function tr_pu_fk_team_staff() returns trigger language plpgsql as $$
 begin
   if old.team_no is distinct from new.team_no or old.region_code is distinct from new.region_code or old.dept_no is distinct from new.dept_no then
-    update member set team_no = null, region_code = null, dept_no = null where team_no = old.team_no and region_code = old.region_code and dept_no = old.dept_no;
+    update staff_member set team_no = null, region_code = null, dept_no = null where team_no = old.team_no and region_code = old.region_code and dept_no = old.dept_no;
   end if;
   return null;
 end $$;
-create trigger tr_pu_fk_team_member after update on team
-  for each row execute function tr_pu_fk_team_member();
+create trigger tr_pu_fk_team_staff after update on team
+  for each row execute function tr_pu_fk_team_staff();
 
 create or replace function tr_c_fk_dept_team() returns trigger language plpgsql as $$
 begin
@@ -132,23 +132,23 @@ end $$;
 create trigger tr_c_fk_dept_team before insert or update on team
   for each row execute function tr_c_fk_dept_team();
 
-create or replace function tr_pd_fk_member_grade() returns trigger language plpgsql as $$
+create or replace function tr_pd_fk_staff_grade() returns trigger language plpgsql as $$
 begin
-  update member set grade_code = default where grade_code = old.grade_code;
+  update staff_member set grade_code = default where grade_code = old.grade_code;
   return null;
 end $$;
-create trigger tr_pd_fk_member_grade after delete on grade
-  for each row execute function tr_pd_fk_member_grade();
+create trigger tr_pd_fk_staff_grade after delete on grade
+  for each row execute function tr_pd_fk_staff_grade();
 
-create or replace function tr_pu_fk_member_grade() returns trigger language plpgsql as $$
+create or replace function tr_pu_fk_staff_grade() returns trigger language plpgsql as $$
 begin
   if old.grade_code is distinct from new.grade_code then
-    update member set grade_code = default where grade_code = old.grade_code;
+    update staff_member set grade_code = default where grade_code = old.grade_code;
   end if;
   return null;
 end $$;
-create trigger tr_pu_fk_member_grade after update on grade
-  for each row execute function tr_pu_fk_member_grade();
+create trigger tr_pu_fk_staff_grade after update on grade
+  for each row execute function tr_pu_fk_staff_grade();
 
 create or replace function tr_c_fk_dept_project() returns trigger language plpgsql as $$
 begin

@@ -13,7 +13,7 @@
 
 PRAGMA foreign_keys = OFF;
 DROP VIEW IF EXISTS v_team_member;
-DROP TRIGGER IF EXISTS trg_member_touch;
+DROP TRIGGER IF EXISTS trg_staff_member_touch;
 DROP TRIGGER IF EXISTS dept_ri_bi;
 DROP TRIGGER IF EXISTS dept_ri_bu;
 DROP TRIGGER IF EXISTS dept_ri_au;
@@ -26,19 +26,19 @@ DROP TRIGGER IF EXISTS grade_ri_bi;
 DROP TRIGGER IF EXISTS grade_ri_bu;
 DROP TRIGGER IF EXISTS grade_ri_au;
 DROP TRIGGER IF EXISTS grade_ri_bd;
-DROP TRIGGER IF EXISTS member_ri_bi;
-DROP TRIGGER IF EXISTS member_ri_bu;
-DROP TRIGGER IF EXISTS member_ri_au;
-DROP TRIGGER IF EXISTS member_ri_bd;
+DROP TRIGGER IF EXISTS staff_member_ri_bi;
+DROP TRIGGER IF EXISTS staff_member_ri_bu;
+DROP TRIGGER IF EXISTS staff_member_ri_au;
+DROP TRIGGER IF EXISTS staff_member_ri_bd;
 DROP TRIGGER IF EXISTS project_ri_bi;
 DROP TRIGGER IF EXISTS project_ri_bu;
 DROP TRIGGER IF EXISTS project_ri_au;
 DROP TRIGGER IF EXISTS project_ri_bd;
-DROP INDEX IF EXISTS ix_member_hired;
+DROP INDEX IF EXISTS ix_staff_member_hired;
 DROP TABLE IF EXISTS dept;
 DROP TABLE IF EXISTS team;
 DROP TABLE IF EXISTS grade;
-DROP TABLE IF EXISTS member;
+DROP TABLE IF EXISTS staff_member;
 DROP TABLE IF EXISTS project;
 PRAGMA foreign_keys = ON;
 
@@ -68,7 +68,7 @@ CREATE TABLE grade (
    CONSTRAINT pk_grade PRIMARY KEY (grade_code)
 );
 
-CREATE TABLE member (
+CREATE TABLE staff_member (
    member_id INTEGER NOT NULL,
    last_name VARCHAR(60) NOT NULL,
    hired_on DATE NOT NULL,
@@ -78,11 +78,11 @@ CREATE TABLE member (
    region_code CHARACTER(2),
    dept_no SMALLINT,
    grade_code CHARACTER(3) NOT NULL DEFAULT 'STD',
-   CONSTRAINT pk_member PRIMARY KEY (member_id),
-   CONSTRAINT ck_member_weekly_hours CHECK (weekly_hours BETWEEN 1 AND 60),
-   CONSTRAINT fk_team_member FOREIGN KEY (team_no,region_code,dept_no)
+   CONSTRAINT pk_staff_member PRIMARY KEY (member_id),
+   CONSTRAINT ck_staff_member_hours CHECK (weekly_hours BETWEEN 1 AND 60),
+   CONSTRAINT fk_team_staff FOREIGN KEY (team_no,region_code,dept_no)
       REFERENCES team (team_no,region_code,dept_no) ON DELETE SET NULL ON UPDATE SET NULL,
-   CONSTRAINT fk_member_grade FOREIGN KEY (grade_code)
+   CONSTRAINT fk_staff_grade FOREIGN KEY (grade_code)
       REFERENCES grade (grade_code) ON DELETE SET DEFAULT ON UPDATE SET DEFAULT
 );
 
@@ -98,17 +98,17 @@ CREATE TABLE project (
       REFERENCES dept (region_code,dept_no) ON DELETE RESTRICT ON UPDATE RESTRICT
 );
 
-CREATE INDEX ix_member_hired ON member (hired_on DESC, last_name);
+CREATE INDEX ix_staff_member_hired ON staff_member (hired_on DESC, last_name);
 
 CREATE VIEW v_team_member AS
 SELECT m.member_id, m.last_name, t.team_name
-FROM member m JOIN team t ON t.region_code = m.region_code
+FROM staff_member m JOIN team t ON t.region_code = m.region_code
   AND t.dept_no = m.dept_no AND t.team_no = m.team_no;
 
-CREATE TRIGGER trg_member_touch AFTER UPDATE ON member FOR EACH ROW
+CREATE TRIGGER trg_staff_member_touch AFTER UPDATE ON staff_member FOR EACH ROW
   WHEN NEW.modified_at IS OLD.modified_at
 BEGIN
-  UPDATE member SET modified_at = CURRENT_TIMESTAMP WHERE member_id = NEW.member_id;
+  UPDATE staff_member SET modified_at = CURRENT_TIMESTAMP WHERE member_id = NEW.member_id;
 END;
 
 

@@ -29,7 +29,7 @@ CREATE TABLE grade (
    grade_name VARCHAR(60) NOT NULL
 );
 
-CREATE TABLE member (
+CREATE TABLE staff_member (
    member_id INTEGER NOT NULL,
    last_name VARCHAR(60) NOT NULL,
    hired_on DATE NOT NULL,
@@ -39,7 +39,7 @@ CREATE TABLE member (
    region_code CHARACTER(2),
    dept_no SMALLINT,
    grade_code CHARACTER(3) NOT NULL DEFAULT 'STD',
-   CONSTRAINT ck_member_weekly_hours CHECK (weekly_hours BETWEEN 1 AND 60)
+   CONSTRAINT ck_staff_member_hours CHECK (weekly_hours BETWEEN 1 AND 60)
 );
 
 CREATE TABLE project (

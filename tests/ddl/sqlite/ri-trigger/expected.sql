@@ -34,7 +34,7 @@ CREATE TABLE grade (
    CONSTRAINT pk_grade PRIMARY KEY (grade_code)
 );
 
-CREATE TABLE member (
+CREATE TABLE staff_member (
    member_id INTEGER NOT NULL,
    last_name VARCHAR(60) NOT NULL,
    hired_on DATE NOT NULL,
@@ -44,11 +44,11 @@ CREATE TABLE member (
    region_code CHARACTER(2),
    dept_no SMALLINT,
    grade_code CHARACTER(3) NOT NULL DEFAULT 'STD',
-   CONSTRAINT pk_member PRIMARY KEY (member_id),
-   CONSTRAINT ck_member_weekly_hours CHECK (weekly_hours BETWEEN 1 AND 60),
-   CONSTRAINT fk_team_member FOREIGN KEY (team_no,region_code,dept_no)
+   CONSTRAINT pk_staff_member PRIMARY KEY (member_id),
+   CONSTRAINT ck_staff_member_hours CHECK (weekly_hours BETWEEN 1 AND 60),
+   CONSTRAINT fk_team_staff FOREIGN KEY (team_no,region_code,dept_no)
       REFERENCES team (team_no,region_code,dept_no),
-   CONSTRAINT fk_member_grade FOREIGN KEY (grade_code)
+   CONSTRAINT fk_staff_grade FOREIGN KEY (grade_code)
       REFERENCES grade (grade_code)
 );
 
@@ -97,24 +97,24 @@ BEGIN
    WHERE NOT (OLD.region_code IS NEW.region_code AND OLD.dept_no IS NEW.dept_no)
      AND NEW.region_code IS NOT NULL AND NEW.dept_no IS NOT NULL
      AND NOT EXISTS (SELECT 1 FROM dept WHERE region_code = NEW.region_code AND dept_no = NEW.dept_no);
-  UPDATE member SET team_no = NULL, region_code = NULL, dept_no = NULL
+  UPDATE staff_member SET team_no = NULL, region_code = NULL, dept_no = NULL
    WHERE NOT (OLD.team_no IS NEW.team_no AND OLD.region_code IS NEW.region_code AND OLD.dept_no IS NEW.dept_no) AND team_no = OLD.team_no AND region_code = OLD.region_code AND dept_no = OLD.dept_no;
 END;
 
 CREATE TRIGGER team_ri_bd BEFORE DELETE ON team FOR EACH ROW
 BEGIN
-  UPDATE member SET team_no = NULL, region_code = NULL, dept_no = NULL WHERE team_no = OLD.team_no AND region_code = OLD.region_code AND dept_no = OLD.dept_no;
+  UPDATE staff_member SET team_no = NULL, region_code = NULL, dept_no = NULL WHERE team_no = OLD.team_no AND region_code = OLD.region_code AND dept_no = OLD.dept_no;
 END;
 
 CREATE TRIGGER grade_ri_bu BEFORE UPDATE ON grade FOR EACH ROW
 BEGIN
-  UPDATE member SET grade_code = 'STD'
+  UPDATE staff_member SET grade_code = 'STD'
    WHERE NOT (OLD.grade_code IS NEW.grade_code) AND grade_code = OLD.grade_code;
 END;
 
 CREATE TRIGGER grade_ri_bd BEFORE DELETE ON grade FOR EACH ROW
 BEGIN
-  UPDATE member SET grade_code = 'STD' WHERE grade_code = OLD.grade_code;
+  UPDATE staff_member SET grade_code = 'STD' WHERE grade_code = OLD.grade_code;
 END;
 
 CREATE TRIGGER project_ri_bi BEFORE INSERT ON project FOR EACH ROW

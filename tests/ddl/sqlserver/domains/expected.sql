@@ -28,12 +28,12 @@ CREATE TABLE grade (
   grade_name varchar(60) NOT NULL
 );
 
-CREATE TABLE member (
+CREATE TABLE staff_member (
   member_id int NOT NULL,
   last_name varchar(60) NOT NULL,
   hired_on date NOT NULL,
   modified_at datetime2 NULL,
-  weekly_hours smallint NOT NULL DEFAULT 40 CONSTRAINT ck_member_weekly_hours CHECK (weekly_hours BETWEEN 1 AND 60),
+  weekly_hours smallint NOT NULL DEFAULT 40 CONSTRAINT ck_staff_member_hours CHECK (weekly_hours BETWEEN 1 AND 60),
   team_no smallint NULL,
   region_code char(2) NULL,
   dept_no smallint NULL,

@@ -32,17 +32,17 @@ CREATE TABLE grade (
   CONSTRAINT pk_grade PRIMARY KEY (grade_code)
 );
 
-CREATE TABLE member (
+CREATE TABLE staff_member (
   member_id int NOT NULL,
   last_name varchar(60) NOT NULL,
   hired_on date NOT NULL,
   modified_at datetime2 NULL,
-  weekly_hours smallint NOT NULL DEFAULT 40 CONSTRAINT ck_member_weekly_hours CHECK (weekly_hours BETWEEN 1 AND 60),
+  weekly_hours smallint NOT NULL DEFAULT 40 CONSTRAINT ck_staff_member_hours CHECK (weekly_hours BETWEEN 1 AND 60),
   team_no smallint NULL,
   region_code char(2) NULL,
   dept_no smallint NULL,
   grade_code char(3) NOT NULL DEFAULT 'STD',
-  CONSTRAINT pk_member PRIMARY KEY (member_id)
+  CONSTRAINT pk_staff_member PRIMARY KEY (member_id)
 );
 
 CREATE TABLE project (
@@ -98,20 +98,20 @@ BEGIN
 END
 GO
 
-CREATE TRIGGER tr_pd_fk_team_member ON team AFTER DELETE
+CREATE TRIGGER tr_pd_fk_team_staff ON team AFTER DELETE
 AS
 BEGIN
   SET NOCOUNT ON;
-  UPDATE c SET team_no = NULL, region_code = NULL, dept_no = NULL FROM member c JOIN deleted d ON c.team_no = d.team_no AND c.region_code = d.region_code AND c.dept_no = d.dept_no;
+  UPDATE c SET team_no = NULL, region_code = NULL, dept_no = NULL FROM staff_member c JOIN deleted d ON c.team_no = d.team_no AND c.region_code = d.region_code AND c.dept_no = d.dept_no;
 END
 GO
 
-CREATE TRIGGER tr_pu_fk_team_member ON team AFTER UPDATE
+CREATE TRIGGER tr_pu_fk_team_staff ON team AFTER UPDATE
 AS
 BEGIN
   SET NOCOUNT ON;
   IF NOT (UPDATE(team_no) OR UPDATE(region_code) OR UPDATE(dept_no)) RETURN;
-  UPDATE c SET team_no = NULL, region_code = NULL, dept_no = NULL FROM member c JOIN deleted d ON c.team_no = d.team_no AND c.region_code = d.region_code AND c.dept_no = d.dept_no
+  UPDATE c SET team_no = NULL, region_code = NULL, dept_no = NULL FROM staff_member c JOIN deleted d ON c.team_no = d.team_no AND c.region_code = d.region_code AND c.dept_no = d.dept_no
   WHERE NOT EXISTS (SELECT 1 FROM inserted i WHERE i.team_no = d.team_no AND i.region_code = d.region_code AND i.dept_no = d.dept_no);
 END
 GO
@@ -127,20 +127,20 @@ BEGIN
 END
 GO
 
-CREATE TRIGGER tr_pd_fk_member_grade ON grade AFTER DELETE
+CREATE TRIGGER tr_pd_fk_staff_grade ON grade AFTER DELETE
 AS
 BEGIN
   SET NOCOUNT ON;
-  UPDATE c SET grade_code = DEFAULT FROM member c JOIN deleted d ON c.grade_code = d.grade_code;
+  UPDATE c SET grade_code = DEFAULT FROM staff_member c JOIN deleted d ON c.grade_code = d.grade_code;
 END
 GO
 
-CREATE TRIGGER tr_pu_fk_member_grade ON grade AFTER UPDATE
+CREATE TRIGGER tr_pu_fk_staff_grade ON grade AFTER UPDATE
 AS
 BEGIN
   SET NOCOUNT ON;
   IF NOT (UPDATE(grade_code)) RETURN;
-  UPDATE c SET grade_code = DEFAULT FROM member c JOIN deleted d ON c.grade_code = d.grade_code
+  UPDATE c SET grade_code = DEFAULT FROM staff_member c JOIN deleted d ON c.grade_code = d.grade_code
   WHERE NOT EXISTS (SELECT 1 FROM inserted i WHERE i.grade_code = d.grade_code);
 END
 GO
