@@ -58,6 +58,9 @@ TEST_F(XmlParserTest, ErrorsNameTheirMessageAndPlace) {
       {"<A>\n  <B>\n  </C>\n</A>", "Spatna koncovka, je C, ma byt B", 3, 3},
       {"<A>\r<B>\r</C>\r</A>", "Spatna koncovka, je C, ma byt B", 3, 1},
       {"<A><B>čáp</C></A>", "Spatna koncovka, je C, ma byt B", 1, 10},
+      // Places count in the text as it came, before entities were decoded.
+      {"<A>&amp;&amp;&lt;\r\ny</A><B/>", "Chybí >", 2, 8},
+      {"<A>x&gt;y</A><B>&amp;</C>", "Spatna koncovka, je C, ma byt B", 1, 22},
       // The whole text is tokenized before the tree is built: a later token error wins.
       {"<A><B></C><D", "Předčasně ukončené", 1, 11},
   };
