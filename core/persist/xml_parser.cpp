@@ -36,9 +36,10 @@ inline bool IsNameChar(char c) {
 }
 
 // Nodes per block of the arena: blocks grow with the document from the first size to the last,
-// which fills a huge page; a node with more children gets a block of its own size.
+// 16 MiB, of which at least seven eighths lie in whole huge pages wherever the block starts; a
+// node with more children gets a block of its own size.
 constexpr size_t kFirstBlockNodes = 2048;
-constexpr size_t kLastBlockNodes = (size_t{2} << 20) / sizeof(TXmlElement);
+constexpr size_t kLastBlockNodes = (size_t{16} << 20) / sizeof(TXmlElement);
 
 // The 1-based line and column (in UTF-8 characters) of a byte offset. Lines end at LF, CR LF or
 // a lone CR. Counted only when an error is raised, so the parsing loop keeps no position.

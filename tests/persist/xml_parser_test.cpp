@@ -67,7 +67,7 @@ TEST_F(XmlParserTest, ErrorsNameTheirMessageAndPlace) {
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.input);
     try {
-      parser_.Parse(c.input);
+      parser_.Parse(std::string_view(c.input));
       ADD_FAILURE() << "no error";
     } catch (const EXmlParserError& e) {
       EXPECT_STREQ(e.what(), c.message);
