@@ -60,7 +60,7 @@ TEST_F(XmlParserTest, ErrorsNameTheirMessageAndPlace) {
       {"<A><B>čáp</C></A>", "Spatna koncovka, je C, ma byt B", 1, 10},
       // Places count in the text as it came, before entities were decoded.
       {"<A>&amp;&amp;&lt;\r\ny</A><B/>", "Chybí >", 2, 8},
-      {"<A>x&gt;y</A><B>&amp;</C>", "Spatna koncovka, je C, ma byt B", 1, 22},
+      {"<A>x&gt;y</A><B>&amp;</C></B>", "Spatna koncovka, je C, ma byt B", 1, 22},
       // The whole text is tokenized before the tree is built: a later token error wins.
       {"<A><B></C><D", "Předčasně ukončené", 1, 11},
   };
