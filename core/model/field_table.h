@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -67,7 +68,14 @@ class FieldTable {
   // fields: in XML writing order; stream_order: the stream tags in stream writing order.
   FieldTable(std::initializer_list<FieldDef<T>> fields,
              std::initializer_list<uint16_t> stream_order)
-      : fields_(fields), stream_order_(stream_order) {}
+      : fields_(fields), stream_order_(stream_order) {
+    for (size_t i = 0; i < fields_.size(); ++i) {
+      if (fields_[i].xml == XmlEnc::None) continue;
+      bool first = true;
+      for (const XmlField& x : xml_fields_) first = first && x.name != fields_[i].name;
+      if (first) xml_fields_.push_back({fields_[i].name, i});
+    }
+  }
 
   void Assign(T& dst, const T& src) const {
     for (const FieldDef<T>& f : fields_) std::visit([&](auto m) { dst.*m = src.*m; }, f.member);
@@ -81,7 +89,14 @@ class FieldTable {
   }
   void WriteXml(const T& object, TextLines& lines) const;
   // Reads the child into its field; false when no field has that element name.
-  bool ReadXmlChild(T& object, const TXmlElement& child) const;
+  bool ReadXmlChild(T& object, const TXmlElement& child) const {
+    size_t hint = 0;
+    return ReadXmlChild(object, child, hint);
+  }
+  // The same, with the search starting at hint, which it leaves just after the field it found:
+  // a caller that keeps one hint over the children of an element finds each field at the first
+  // comparison when they come in table order, as the writer puts them.
+  bool ReadXmlChild(T& object, const TXmlElement& child, size_t& hint) const;
   void WriteStream(const T& object, TStreamWriter& stream) const;
   // Reads the value after tag into its field; false when no field has that tag.
   bool ReadStream(T& object, TStreamReader& stream, uint16_t tag) const;
@@ -102,8 +117,15 @@ class FieldTable {
       if (f.tag != 0 && f.tag == tag) return &f;
     return nullptr;
   }
+  // The first field of each XML element name, in table order.
+  struct XmlField {
+    std::string_view name;
+    size_t field;  // position in fields_
+  };
+
   std::vector<FieldDef<T>> fields_;
   std::vector<uint16_t> stream_order_;
+  std::vector<XmlField> xml_fields_;
 };
 
 }  // namespace dravelin

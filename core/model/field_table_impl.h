@@ -193,11 +193,15 @@ void FieldTable<T>::WriteXml(const T& object, TextLines& lines) const {
 }
 
 template <class T>
-bool FieldTable<T>::ReadXmlChild(T& object, const TXmlElement& child) const {
+bool FieldTable<T>::ReadXmlChild(T& object, const TXmlElement& child, size_t& hint) const {
   const std::string_view name = child.name();
-  for (const FieldDef<T>& f : fields_) {
-    if (f.xml == XmlEnc::None || name != f.name) continue;
+  const size_t count = xml_fields_.size();
+  for (size_t k = 0; k < count; ++k) {
+    const size_t i = (hint + k) % count;
+    if (xml_fields_[i].name != name) continue;
+    const FieldDef<T>& f = fields_[xml_fields_[i].field];
     std::visit([&](auto m) { field_access::ReadXmlValue(child, f.xml, object.*m); }, f.member);
+    hint = i + 1;
     return true;
   }
   return false;

@@ -24,9 +24,11 @@ class TFielded : public Base {
   }
   void ReadXml(const TXmlElement& element) override {
     Base::ReadXml(element);
+    size_t hint = 0;
     for (int i = 0; i < element.ChildCount(); ++i) {
       const TXmlElement& child = element.Child(i);
-      if (child.kind() == XmlNodeKind::Element) Derived::Fields().ReadXmlChild(Self(), child);
+      if (child.kind() == XmlNodeKind::Element)
+        Derived::Fields().ReadXmlChild(Self(), child, hint);
     }
   }
   void ReadTaggedField(TStreamReader& stream, uint16_t tag) override {

@@ -3,10 +3,14 @@
 // placements, and the data-flow diagram with processes nested by level. The lists the specified
 // form leaves out follow the specified elements inside ERD and DFD as list elements older readers
 // skip.
+#include "core/persist/model_xml_writer.h"
+
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "core/persist/text_file.h"
 #include "core/persist/xml_writer.h"
 #include "core/project/project_properties.h"
 #include "core/project/projekt.h"
@@ -56,7 +60,18 @@ void WriteProperties(const TProjekt& p, TextLines& lines) {
   lines.push_back("<PROP>\r\n" + JoinLines(values, "\r\n") + "\r\n</PROP>");
 }
 
-void WriteEntities(const TProjekt& p, TextLines& lines) {
+// Where the lines go: the list, which after each top-level item may be handed to batch_done to
+// take them away.
+struct XmlOut {
+  TextLines& lines;
+  std::function<void(TextLines&)> batch_done;
+  void ItemDone() {
+    if (batch_done) batch_done(lines);
+  }
+};
+
+void WriteEntities(const TProjekt& p, XmlOut& out) {
+  TextLines& lines = out.lines;
   const auto attributes = GroupBy(p.Attributes, &TAtribut::IDENT);
   const auto keys = GroupBy(p.AlterKeys, &TAlterKey::IDENTITA);
   const auto key_items = GroupBy(p.AlterKeyItems, &TAlterKeyItem::IDALTERKEY);
@@ -76,15 +91,18 @@ void WriteEntities(const TProjekt& p, TextLines& lines) {
           for (const TIndex_item* i : GroupOf(index_items, x->ID)) i->WriteXml(lines);
         });
     });
+    out.ItemDone();
   }
 }
 
-void WriteSubmodels(const TProjekt& p, TextLines& lines) {
+void WriteSubmodels(const TProjekt& p, XmlOut& out) {
   const auto placements = GroupBy(p.SubmodelItems, &Tsubmod_item::IDSUBMODEL);
-  for (const TSubmodel& s : p.Submodels)
-    WriteContainer(lines, s, [&] {
-      for (const Tsubmod_item* i : GroupOf(placements, s.ID)) i->WriteXml(lines);
+  for (const TSubmodel& s : p.Submodels) {
+    WriteContainer(out.lines, s, [&] {
+      for (const Tsubmod_item* i : GroupOf(placements, s.ID)) i->WriteXml(out.lines);
     });
+    out.ItemDone();
+  }
 }
 
 // Processes nested by level, each followed by its child processes, then the terminators and data
@@ -134,29 +152,48 @@ void WriteDataFlowDiagram(const TProjekt& p, TextLines& lines) {
   write_leaves(0);
 }
 
-}  // namespace
-
-void TProjekt::WriteXmlModel(TextLines& lines) {
+void WriteModel(const TProjekt& p, XmlOut& out) {
+  TextLines& lines = out.lines;
   lines.push_back("<MODEL>");
-  WriteStamp(*this, lines);
-  WriteProperties(*this, lines);
+  WriteStamp(p, lines);
+  WriteProperties(p, lines);
   lines.push_back("<ERD>");
-  Dictionary.WriteXmlList(lines);
-  WriteEntities(*this, lines);
-  WriteSubmodels(*this, lines);
-  FreeTexts.WriteXmlList(lines);
-  Stamps.WriteXmlList(lines);
-  Triggers.WriteXmlList(lines);
+  p.Dictionary.WriteXmlList(lines);
+  out.ItemDone();
+  WriteEntities(p, out);
+  WriteSubmodels(p, out);
+  p.FreeTexts.WriteXmlList(lines);
+  p.Stamps.WriteXmlList(lines);
+  p.Triggers.WriteXmlList(lines);
   for (const TListCleared* list : std::initializer_list<const TListCleared*>{
-           &Inherits, &InheritRelations, &CheckDicts, &DefaultDicts, &UserEdits, &Templates,
-           &UserRoles, &Users, &UserPermissions, &UserRoleUsers})
+           &p.Inherits, &p.InheritRelations, &p.CheckDicts, &p.DefaultDicts, &p.UserEdits,
+           &p.Templates, &p.UserRoles, &p.Users, &p.UserPermissions, &p.UserRoleUsers})
     list->WriteXmlList(lines);
   lines.push_back("</ERD>");
   lines.push_back("<DFD>");
-  WriteDataFlowDiagram(*this, lines);
-  DataFlows.WriteXmlList(lines);
+  WriteDataFlowDiagram(p, lines);
+  p.DataFlows.WriteXmlList(lines);
   lines.push_back("</DFD>");
   lines.push_back("</MODEL>");
+}
+
+}  // namespace
+
+void TProjekt::WriteXmlModel(TextLines& lines) {
+  XmlOut out{lines, nullptr};
+  WriteModel(*this, out);
+}
+
+std::string XmlModelFileText(const TProjekt& project) {
+  TextLinesBuilder text;
+  TextLines lines;
+  XmlOut out{lines, [&text](TextLines& batch) {
+               text.Append(batch);
+               batch.clear();
+             }};
+  WriteModel(project, out);
+  text.Append(lines);
+  return text.Finish();
 }
 
 }  // namespace dravelin

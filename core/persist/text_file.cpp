@@ -1,20 +1,39 @@
 #include "core/persist/text_file.h"
 
+#include <utility>
+
 #include "core/platform/codepage.h"
+#include "core/platform/huge_pages.h"
 #include "core/platform/text_file.h"
 
 namespace dravelin {
 
-std::string EncodeTextLines(const TextLines& lines) {
-  size_t size = 0;
+void TextLinesBuilder::Append(const TextLines& lines) {
+  size_t size = text_.size();
   for (const std::string& l : lines) size += l.size() + 2;
-  std::string text;
-  text.reserve(size);
-  for (const std::string& l : lines) {
-    text += l;
-    text += "\r\n";
+  if (size > text_.capacity()) {
+    // a new buffer of twice the need, advised before the old text is copied into it
+    std::string bigger;
+    bigger.reserve(2 * size);
+    PreferHugePages(bigger.data(), bigger.capacity());
+    bigger += text_;
+    text_.swap(bigger);
   }
-  return EncodeStoredText(text);
+  for (const std::string& l : lines) {
+    text_ += l;
+    text_ += "\r\n";
+  }
+}
+
+std::string TextLinesBuilder::Finish() {
+  EncodeStoredTextInPlace(text_);
+  return std::exchange(text_, std::string());
+}
+
+std::string EncodeTextLines(const TextLines& lines) {
+  TextLinesBuilder text;
+  text.Append(lines);
+  return text.Finish();
 }
 
 void SaveLinesToFile(const TextLines& lines, const std::string& path, const std::string& backup) {

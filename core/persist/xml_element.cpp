@@ -40,7 +40,11 @@ std::string TXmlElement::TextValue() const {
 }
 
 int32_t TXmlElement::IntValue() const {
-  if (FirstValueChild(*this) == ChildCount()) return 0;
+  const int first = FirstValueChild(*this);
+  if (first == ChildCount()) return 0;
+  // a value of one section, by far the usual case, converts without a copy
+  if (first + 1 == ChildCount() || !IsValueNode(Child(first + 1)))
+    return StrToInt(Child(first).text());
   return StrToInt(TextValue());
 }
 

@@ -65,6 +65,11 @@ std::string XmlUnescape(std::string_view text) {
 std::string XmlEscape(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 8);
+  AppendXmlEscaped(out, text);
+  return out;
+}
+
+void AppendXmlEscaped(std::string& out, std::string_view text) {
   // One pass gives the same text as replacing "&", then "<", then ">": no replacement brings in
   // a character a later one would replace.
   size_t copied = 0;
@@ -88,7 +93,6 @@ std::string XmlEscape(std::string_view text) {
     copied = i + 1;
   }
   out.append(text.substr(copied));
-  return out;
 }
 
 }  // namespace dravelin

@@ -8,9 +8,11 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/persist/xml_decode.h"
+#include "core/platform/huge_pages.h"
 #include "core/platform/text.h"
 
 namespace dravelin {
@@ -33,8 +35,11 @@ inline bool IsNameChar(char c) {
   return IsLetter(c) || (c >= '0' && c <= '9');
 }
 
-// Nodes per block of the arena; a node with more children gets a block of its own size.
-constexpr size_t kBlockNodes = 2048;
+// Nodes per block of the arena: blocks grow with the document from the first size to the last,
+// 16 MiB, of which at least seven eighths lie in whole huge pages wherever the block starts; a
+// node with more children gets a block of its own size.
+constexpr size_t kFirstBlockNodes = 2048;
+constexpr size_t kLastBlockNodes = (size_t{16} << 20) / sizeof(TXmlElement);
 
 // The 1-based line and column (in UTF-8 characters) of a byte offset. Lines end at LF, CR LF or
 // a lone CR. Counted only when an error is raised, so the parsing loop keeps no position.
@@ -56,6 +61,11 @@ EXmlParserError ErrorAt(std::string_view text, const std::string& message, size_
                          static_cast<int>(std::min<long long>(column, INT_MAX)));
 }
 
+// Node sizes and offsets are 32-bit.
+void RejectHugeDocument(size_t size) {
+  if (size >= UINT32_MAX) throw std::length_error("XML document of 4 GiB or more");
+}
+
 }  // namespace
 
 EXmlParserError::EXmlParserError(const std::string& message, int line, int column)
@@ -65,12 +75,13 @@ std::string EXmlParserError::where() const {
   return "line " + std::to_string(line_) + ", column " + std::to_string(column_);
 }
 
-// One parsed document: the private copy of its text (names and CDATA point into it, text nodes
-// are decoded where they lie) and the blocks that hold its nodes.
+// One parsed document: its text (names and CDATA point into it, text nodes are decoded where they
+// lie once the whole text has been read, so messages count places in the text as it came) and the
+// blocks that hold its nodes.
 class XmlDocumentStorage {
  public:
-  // Reads text into this storage. Throws EXmlParserError, std::length_error from 4 GiB on.
-  void Parse(std::string_view text);
+  // Reads text into this storage, which keeps it. Throws EXmlParserError.
+  void Parse(std::string text);
   const TXmlElement& Root() const { return root_; }
 
  private:
@@ -87,9 +98,12 @@ class XmlDocumentStorage {
   void CloseInnermost();
   const TXmlElement* Place(const TXmlElement* nodes, size_t count);
 
-  std::unique_ptr<char[]> buffer_;
+  std::string buffer_;
   std::vector<std::vector<TXmlElement>> blocks_;
+  size_t placed_ = 0;  // nodes in the blocks
   TXmlElement root_;
+  // Placed text nodes that hold entities, decoded when the text has been read without error.
+  std::vector<TXmlElement*> encoded_;
 
   // Building state, dropped when Parse ends. pending_ holds each open element followed by the
   // children read so far; open_ the position of each open element in it, innermost last.
@@ -102,18 +116,16 @@ class XmlDocumentStorage {
   size_t tree_error_offset_ = 0;
 };
 
-void XmlDocumentStorage::Parse(std::string_view text) {
-  if (text.size() >= UINT32_MAX) throw std::length_error("XML document of 4 GiB or more");
-  const size_t size = text.size();
-  buffer_.reset(new char[size + 1]);
-  std::memcpy(buffer_.get(), text.data(), size);
-  // A terminating zero stops the loops over spaces and names without a bounds test; an end of
-  // input is always recognised by position, so a zero byte inside the text is ordinary text.
-  buffer_[size] = '\0';
-  char* const begin = buffer_.get();
-  char* const end = begin + size;
+void XmlDocumentStorage::Parse(std::string text) {
+  buffer_ = std::move(text);
+  const std::string_view original(buffer_);
+  // The string's terminating zero stops the loops over spaces and names without a bounds test; an
+  // end of input is always recognised by position, so a zero byte inside the text is ordinary
+  // text.
+  char* const begin = buffer_.data();
+  char* const end = begin + buffer_.size();
   auto fail = [&](const char* message, const char* at) {
-    throw ErrorAt(text, message, static_cast<size_t>(at - begin));
+    throw ErrorAt(original, message, static_cast<size_t>(at - begin));
   };
 
   Token last;
@@ -129,7 +141,7 @@ void XmlDocumentStorage::Parse(std::string_view text) {
       // Text up to the next "<"; leading spaces were skipped above, trailing ones belong to it.
       char* lt = static_cast<char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
       if (lt == nullptr) fail(kPrematureEnd, start);
-      last = {TokenKind::Text, p, XmlDecodeInPlace(p, static_cast<size_t>(lt - p)), offset};
+      last = {TokenKind::Text, p, static_cast<size_t>(lt - p), offset};
       p = lt;
       continue;
     }
@@ -173,13 +185,20 @@ void XmlDocumentStorage::Parse(std::string_view text) {
     ++p;
     last = {kind, name, name_size, offset};
   }
-  if (!tree_error_.empty()) throw ErrorAt(text, tree_error_, tree_error_offset_);
+  if (!tree_error_.empty()) throw ErrorAt(original, tree_error_, tree_error_offset_);
 
   while (!open_.empty()) CloseInnermost();
   root_.count_ = static_cast<uint32_t>(pending_.size());
   root_.children_ = Place(pending_.data(), pending_.size());
   std::vector<TXmlElement>().swap(pending_);
   std::vector<size_t>().swap(open_);
+  for (TXmlElement* node : encoded_) {
+    // the node's text lies in buffer_, which this storage may write
+    char* const at = begin + (node->text_ - begin);
+    node->size_ = static_cast<uint32_t>(XmlDecodeInPlace(at, node->size_));
+    node->encoded_ = false;
+  }
+  std::vector<TXmlElement*>().swap(encoded_);
 }
 
 void XmlDocumentStorage::Examine(const Token& token) {
@@ -208,6 +227,7 @@ void XmlDocumentStorage::Examine(const Token& token) {
     }
     case TokenKind::Text:
       AddNode(XmlNodeKind::Text, token.text, token.size);
+      pending_.back().encoded_ = std::memchr(token.text, '&', token.size) != nullptr;
       break;
     case TokenKind::CData:
       AddNode(XmlNodeKind::CData, token.text, token.size);
@@ -239,11 +259,17 @@ const TXmlElement* XmlDocumentStorage::Place(const TXmlElement* nodes, size_t co
   if (count == 0) return nullptr;
   // A block never grows past its reserved size, so nodes placed earlier never move.
   if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < count) {
-    blocks_.emplace_back().reserve(std::max(kBlockNodes, count));
+    const size_t size = std::max(std::clamp(placed_, kFirstBlockNodes, kLastBlockNodes), count);
+    std::vector<TXmlElement>& block = blocks_.emplace_back();
+    block.reserve(size);
+    PreferHugePages(block.data(), block.capacity() * sizeof(TXmlElement));
   }
   std::vector<TXmlElement>& block = blocks_.back();
   const size_t at = block.size();
   block.insert(block.end(), nodes, nodes + count);
+  placed_ += count;
+  for (size_t i = at; i < block.size(); ++i)
+    if (block[i].encoded_) encoded_.push_back(&block[i]);
   return block.data() + at;
 }
 
@@ -252,8 +278,15 @@ TXmlParser::~TXmlParser() = default;
 
 void TXmlParser::Parse(std::string_view text) {
   doc_.reset();
+  RejectHugeDocument(text.size());
+  Parse(std::string(text));
+}
+
+void TXmlParser::Parse(std::string&& text) {
+  doc_.reset();
+  RejectHugeDocument(text.size());
   auto doc = std::make_unique<XmlDocumentStorage>();
-  doc->Parse(text);
+  doc->Parse(std::move(text));
   doc_ = std::move(doc);
 }
 

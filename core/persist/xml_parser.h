@@ -70,6 +70,8 @@ class TXmlElement {
   uint32_t size_ = 0;
   uint32_t count_ = 0;
   XmlNodeKind kind_ = XmlNodeKind::Document;
+  // A text node whose entities are still to be decoded; only while the document is parsed.
+  bool encoded_ = false;
 };
 
 inline XmlNodeKind TXmlElement::kind() const {
@@ -102,6 +104,8 @@ class TXmlParser {
   // is handled without recursion. The previous tree is gone even when this parse fails. A text of
   // 4 GiB or more throws std::length_error.
   void Parse(std::string_view text);
+  // Parse without a copy: the parser keeps text as the storage of the tree.
+  void Parse(std::string&& text);
   // The document node (kind Document) of the last successful Parse; an empty document before the
   // first Parse and after a failed one.
   const TXmlElement& Root() const;

@@ -39,11 +39,21 @@ std::string XmlRaw(std::string_view tag, std::string_view value) {
 }
 
 std::string XmlText(std::string_view tag, std::string_view text) {
-  return XmlRaw(tag, XmlEscape(text));
+  std::string out;
+  out.reserve(2 * tag.size() + text.size() + 5);
+  out += '<';
+  out += tag;
+  out += '>';
+  AppendXmlEscaped(out, text);
+  out += "</";
+  out += tag;
+  out += '>';
+  return out;
 }
 
 std::string XmlInt(std::string_view tag, int32_t n) {
   std::string out;
+  out.reserve(2 * tag.size() + 16);
   AppendInt(out, tag, n);
   return out;
 }

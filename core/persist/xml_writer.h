@@ -14,6 +14,8 @@ namespace dravelin {
 
 // "&" → "&amp;", then "<" → "&lt;", then ">" → "&gt;"; quotes and apostrophes stay.
 std::string XmlEscape(std::string_view text);
+// Appends XmlEscape(text) to out.
+void AppendXmlEscaped(std::string& out, std::string_view text);
 // Decodes &amp; &lt; &gt; &apos; &quote; (names without regard to letter case) in one pass from
 // left to right; any other "&" sequence stays unchanged.
 std::string XmlUnescape(std::string_view text);

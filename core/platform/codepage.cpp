@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 namespace dravelin {
 
@@ -127,20 +128,31 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 std::string DecodeStoredText(std::string_view bytes) {
-  if (!HasHighByte(bytes)) return std::string(bytes);
-  if (IsValidUtf8(bytes)) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    return std::string(bytes);
+  std::string text(bytes);
+  DecodeStoredTextInPlace(text);
+  return text;
+}
+
+void DecodeStoredTextInPlace(std::string& text) {
+  if (!HasHighByte(text)) return;
+  if (IsValidUtf8(text)) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    return;
   }
-  return Cp1250ToUtf8(bytes);
+  text = Cp1250ToUtf8(text);
 }
 
 std::string EncodeStoredText(std::string_view utf8) {
-  if (!HasHighByte(utf8)) return std::string(utf8);
+  std::string text(utf8);
+  EncodeStoredTextInPlace(text);
+  return text;
+}
+
+void EncodeStoredTextInPlace(std::string& text) {
+  if (!HasHighByte(text)) return;
   std::string cp;
   // Windows-1250 bytes that happen to form valid UTF-8 would be read back as UTF-8.
-  if (TryUtf8ToCp1250(utf8, cp) && !IsValidUtf8(cp)) return cp;
-  return std::string(utf8);
+  if (TryUtf8ToCp1250(text, cp) && !IsValidUtf8(cp)) text = std::move(cp);
 }
 
 }  // namespace dravelin

@@ -18,9 +18,13 @@ bool IsValidUtf8(std::string_view bytes);
 // Reads stored text: valid UTF-8 that holds a non-ASCII byte is UTF-8 (a leading byte-order mark
 // is dropped), anything else is Windows-1250.
 std::string DecodeStoredText(std::string_view bytes);
+// DecodeStoredText of text, replacing it; text that is already UTF-8 is kept without a copy.
+void DecodeStoredTextInPlace(std::string& text);
 // Writes text for storage: Windows-1250 when every character fits and the bytes cannot be
 // mistaken for UTF-8 on reading, UTF-8 otherwise. DecodeStoredText(EncodeStoredText(s)) == s
 // for every valid UTF-8 s.
 std::string EncodeStoredText(std::string_view utf8);
+// EncodeStoredText of text, replacing it; text that stays UTF-8 is kept without a copy.
+void EncodeStoredTextInPlace(std::string& text);
 
 }  // namespace dravelin

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/platform/codepage.h"
+#include "core/platform/huge_pages.h"
 
 namespace dravelin {
 
@@ -34,7 +35,9 @@ bool FileExists(const std::string& path) {
 std::string ReadStoredTextFile(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) Fail("Cannot read", path, EISDIR);
-  return DecodeStoredText(ReadWholeFile(path));
+  std::string text = ReadWholeFile(path);
+  DecodeStoredTextInPlace(text);
+  return text;
 }
 
 void WriteStoredTextFile(const std::string& path, std::string_view text) {
@@ -46,10 +49,19 @@ std::string ReadWholeFile(const std::string& path) {
   if (fd < 0) Fail("Cannot open", path, errno);
   std::string content;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) content.reserve(static_cast<size_t>(st.st_size));
-  char buffer[1 << 16];
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+    content.reserve(static_cast<size_t>(st.st_size));
+    PreferHugePages(content.data(), content.capacity());
+    content.resize(content.capacity());
+  }
+  // Read straight into the string while it has room; what a file that grew since fstat holds
+  // beyond that comes through the spill buffer.
+  size_t size = 0;
+  char spill[1 << 16];
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const bool room = size < content.size();
+    const ssize_t n = room ? ::read(fd, content.data() + size, content.size() - size)
+                           : ::read(fd, spill, sizeof spill);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -57,9 +69,15 @@ std::string ReadWholeFile(const std::string& path) {
       ::close(fd);
       Fail("Cannot read", path, err);
     }
-    content.append(buffer, static_cast<size_t>(n));
+    if (room) {
+      size += static_cast<size_t>(n);
+    } else {
+      content.append(spill, static_cast<size_t>(n));
+      size = content.size();
+    }
   }
   ::close(fd);
+  content.resize(size);
   return content;
 }
 

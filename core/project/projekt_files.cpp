@@ -1,9 +1,9 @@
 // The load and save sequences of a project and the lock of its file.
 #include "core/project/projekt_files.h"
 
-#include "core/persist/text_file.h"
-#include "core/platform/text_file.h"
+#include "core/persist/model_xml_writer.h"
 #include "core/persist/xml_parser.h"
+#include "core/platform/text_file.h"
 #include "core/platform/dialogs.h"
 #include "core/project/projekt.h"
 
@@ -90,9 +90,7 @@ void TProjekt::Save(const std::string& file_name) {
   for (TAtribut& a : Attributes) a.BeforeSave();
   std::string content;
   if (IsXmlFileName(file_name)) {
-    TextLines lines;
-    WriteXmlModel(lines);
-    content = EncodeTextLines(lines);
+    content = XmlModelFileText(*this);
     LastSaveCuts.clear();
   } else {
     if (OnBeforeStreamSave) OnBeforeStreamSave(*this);

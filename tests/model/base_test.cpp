@@ -73,7 +73,7 @@ TEST(Base, XmlTextEscapesTheName) {
 TEST(Base, ReadXmlRejectsBadNumbersAndGuids) {
   for (const char* doc : {"<ENT><ID>x</ID></ENT>", "<ENT><GUID>{nope}</GUID></ENT>"}) {
     TXmlParser p;
-    p.Parse(doc);
+    p.Parse(std::string_view(doc));
     TEntita e;
     EXPECT_THROW(e.ReadXml(p.Root().Child(0)), EConvertError) << doc;
   }

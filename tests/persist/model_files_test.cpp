@@ -11,6 +11,7 @@
 #include "core/persist/xml_parser.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/file_lock.h"
+#include "core/platform/text_file.h"
 #include "core/project/projekt_files.h"
 #include "support/sample_model.h"
 #include "support/temp_dir.h"
@@ -112,6 +113,21 @@ TEST_F(ModelFiles, XmlFollowsTheSpecifiedLayout) {
   EXPECT_NE(text.find("</DATASTORE>\n</PROCESS>\n<TERMINATOR>\n"), std::string::npos);
 }
 
+TEST_F(ModelFiles, XmlFileHoldsTheWrittenLinesInTheirStoredForm) {
+  // Windows-1250 when every character fits, UTF-8 otherwise
+  for (const char* name : {"plain", "Čáp & <syn>", "鳥"}) {
+    SCOPED_TRACE(name);
+    TProjekt p;
+    testing::BuildSampleModel(p);
+    p.Entities.Get(0)->NAME = name;
+    p.MakeBackup = false;
+    p.Save(dir.File("m.dmx"));
+    TextLines lines;
+    p.WriteXmlModel(lines);
+    EXPECT_EQ(ReadWholeFile(dir.File("m.dmx")), EncodeTextLines(lines));
+  }
+}
+
 TEST_F(ModelFiles, OwnerlessObjectsAreLeftOutOfXml) {
   TProjekt p;
   p.Entities.AddNew();
@@ -129,7 +145,8 @@ TEST_F(ModelFiles, XmlReaderToleratesWhatTheFormAllows) {
   SaveLinesToFile(
       {"<MODEL>", "<UNKNOWN><X>1</X></UNKNOWN>", "<PROP>", "<SYNCHRONIZATION>2</SYNCHRONIZATION>",
        "</PROP>", "<ERD>", "<ENT><ID>1</ID><NAME>A</NAME>",
-       "<ATR><ID>40</ID><IDENT>2</IDENT><INHERIT>1</INHERIT><LENGTH>5</LENGTH></ATR>", "</ENT>",
+       "<ATR><ID>40</ID><IDENT>2</IDENT><INHERIT>1</INHERIT><LENGTH>5</LENGTH><PK>1</PK></ATR>",
+       "</ENT>",
        "<ENT><ID>2</ID></ENT>", "</ERD>", "</MODEL>"},
       path);
   ProjectDefaults defaults;
@@ -141,6 +158,9 @@ TEST_F(ModelFiles, XmlReaderToleratesWhatTheFormAllows) {
   ASSERT_EQ(p.Attributes.Count(), 1);
   EXPECT_EQ(p.Attributes.Get(0)->IDENT, 2);  // the file's owner, not the enclosing element
   EXPECT_TRUE(p.Attributes.Get(0)->INHERIT);
+  // elements out of the writing order are read all the same
+  EXPECT_EQ(p.Attributes.Get(0)->LENGTH, 5);
+  EXPECT_TRUE(p.Attributes.Get(0)->PK);
   EXPECT_EQ(p.Attributes.AddNew()->ID, 41);
   EXPECT_TRUE(p.FileName.empty());
 }

@@ -58,13 +58,16 @@ TEST_F(XmlParserTest, ErrorsNameTheirMessageAndPlace) {
       {"<A>\n  <B>\n  </C>\n</A>", "Spatna koncovka, je C, ma byt B", 3, 3},
       {"<A>\r<B>\r</C>\r</A>", "Spatna koncovka, je C, ma byt B", 3, 1},
       {"<A><B>čáp</C></A>", "Spatna koncovka, je C, ma byt B", 1, 10},
+      // Places count in the text as it came, before entities were decoded.
+      {"<A>&amp;&amp;&lt;\r\ny</A><B/>", "Chybí >", 2, 8},
+      {"<A>x&gt;y</A><B>&amp;</C></B>", "Spatna koncovka, je C, ma byt B", 1, 22},
       // The whole text is tokenized before the tree is built: a later token error wins.
       {"<A><B></C><D", "Předčasně ukončené", 1, 11},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.input);
     try {
-      parser_.Parse(c.input);
+      parser_.Parse(std::string_view(c.input));
       ADD_FAILURE() << "no error";
     } catch (const EXmlParserError& e) {
       EXPECT_STREQ(e.what(), c.message);

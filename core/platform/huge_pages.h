@@ -1,0 +1,15 @@
+// Advice for large buffers: backed by huge pages, a buffer of a few hundred megabytes is filled
+// with a few hundred page faults instead of tens of thousands, which on a virtual machine is most
+// of the cost of reading or writing a large model file.
+#pragma once
+
+#include <cstddef>
+
+namespace dravelin {
+
+// Asks the system to back the whole 2 MiB pages inside [data, data + size) with huge pages; call
+// it before the memory is first written. Only advice: nothing happens where the system offers no
+// huge pages or declines, and the memory behaves the same either way.
+void PreferHugePages(void* data, size_t size);
+
+}  // namespace dravelin
