@@ -80,7 +80,7 @@ std::string Tgenerator::RunIteration(const std::string& name,
     return over(Index::Of(index.keys_of_entity, entity_id), [&](TAlterKey* k) { SetAlterKey(k); },
                 [&] { alter_key_ = nullptr; });
   if (name == "FORCOL") return attributes([](const TAtribut&) { return true; });
-  if (name == "FORPKCOL") return attributes([](const TAtribut& a) { return a.PK; });
+  if (name == "FORPKCOL") return attributes([](const TAtribut& a) { return a.PK.value(); });
   if (name == "FORPFKCOL")
     return attributes([](const TAtribut& a) { return a.PK || a.IDFKATR != 0; });
   if (name == "FORRELPK") {

@@ -85,9 +85,7 @@ void TAtribut::SetForeignKey(int32_t source, int32_t relationship, int32_t paren
 }
 
 void TAtribut::AddFkSource(int32_t source, int32_t relationship) {
-  const FkSource pair{source, relationship};
-  if (std::find(ExtraFkSources.begin(), ExtraFkSources.end(), pair) == ExtraFkSources.end())
-    ExtraFkSources.push_back(pair);
+  ExtraFkSources.Add({source, relationship});
 }
 
 void TAtribut::TakeSnapshot() {

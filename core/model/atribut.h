@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "core/model/fielded.h"
+#include "core/model/fk_sources.h"
+#include "core/model/key_flag.h"
+#include "core/model/link_id.h"
 #include "core/model/typed_list.h"
 
 namespace dravelin {
@@ -19,25 +22,18 @@ struct AttributeSnapshot {
   bool operator==(const AttributeSnapshot&) const = default;
 };
 
-// A further source of a foreign-key attribute that stands for several (unified copies).
-struct FkSource {
-  int32_t attribute = 0;
-  int32_t relationship = 0;
-  bool operator==(const FkSource&) const = default;
-};
-
 class TAtribut : public TFielded<TAtribut> {
  public:
-  int32_t IDENT = 0;  // the entity
-  bool PK = false;
+  LinkId IDENT = 0;  // the entity
+  KeyFlag PK{this};
   int32_t IDTYPE = 0;
   int32_t IDDICT = 0;   // domain supplying type, length, decimals, default and check
-  int32_t IDFKATR = 0;  // for a foreign-key copy: the parent attribute it copies
-  int32_t IDFKENT = 0;  // for a foreign-key copy: the parent entity
-  int32_t IDFKREL = 0;  // for a foreign-key copy: the relationship that carried it
+  LinkId IDFKATR = 0;  // for a foreign-key copy: the parent attribute it copies
+  LinkId IDFKENT = 0;  // for a foreign-key copy: the parent entity
+  LinkId IDFKREL = 0;  // for a foreign-key copy: the relationship that carried it
   // Run-time only: further sources of a copy that stands for several (unifying key migration).
   // Kept beside the key fields, which key migration reads for every attribute.
-  std::vector<FkSource> ExtraFkSources;
+  FkSourceList ExtraFkSources;
   int32_t LENGTH = 0;
   int32_t DECIMAL = 0;
   bool NOTNULL = false;

@@ -1,5 +1,6 @@
 #include "core/model/base.h"
 
+#include "core/model/link_id.h"
 #include "core/model/list_cleared.h"
 #include "core/persist/stream.h"
 #include "core/persist/xml_parser.h"
@@ -12,7 +13,9 @@ namespace dravelin {
 ObjectId& ObjectId::operator=(int32_t value) {
   const int32_t old = value_;
   value_ = value;
-  if (old != value && self_->owner_list_) self_->owner_list_->IdChanged(*self_, old);
+  if (old == value) return *this;
+  NoteLinkEdit();
+  if (self_->owner_list_) self_->owner_list_->IdChanged(*self_, old);
   return *this;
 }
 

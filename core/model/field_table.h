@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/model/key_flag.h"
+#include "core/model/link_id.h"
 #include "core/model/short_text.h"
 #include "core/platform/datetime.h"
 #include "core/platform/dispatch.h"
@@ -48,7 +50,7 @@ namespace field_access {
 template <class T>
 using Member = std::variant<int32_t T::*, uint8_t T::*, uint16_t T::*, uint32_t T::*, bool T::*,
                             std::string T::*, Name50 T::*, TextLines T::*, TPoint T::*, TFont T::*,
-                            double T::*, Guid T::*>;
+                            double T::*, Guid T::*, LinkId T::*, LinkKind T::*, KeyFlag T::*>;
 
 }  // namespace field_access
 

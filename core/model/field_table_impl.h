@@ -14,12 +14,20 @@ namespace field_access {
 
 template <class V>
 inline constexpr bool kIsNumber = std::is_integral_v<V>;
+// Link fields (link_id.h, key_flag.h) are read and written as the plain value they hold.
+template <class V>
+inline constexpr bool kIsLink = std::is_same_v<V, LinkId> || std::is_same_v<V, LinkKind> ||
+                                std::is_same_v<V, KeyFlag>;
 template <class V>
 inline constexpr bool kIsText = std::is_same_v<V, std::string> || std::is_same_v<V, Name50>;
 
 template <class V>
 void ReadStreamValue(TStreamReader& s, StreamEnc enc, V& v) {
-  if constexpr (kIsNumber<V>) {
+  if constexpr (kIsLink<V>) {
+    typename V::value_type plain{};
+    ReadStreamValue(s, enc, plain);
+    v = plain;
+  } else if constexpr (kIsNumber<V>) {
     const int64_t n = enc == StreamEnc::U8 ? s.U8() : enc == StreamEnc::U16 ? s.U16() : s.I32();
     if constexpr (std::is_same_v<V, bool>)
       v = n != 0;
@@ -42,7 +50,9 @@ void ReadStreamValue(TStreamReader& s, StreamEnc enc, V& v) {
 
 template <class V>
 void WriteStreamValue(TStreamWriter& s, StreamEnc enc, const V& v) {
-  if constexpr (kIsNumber<V>) {
+  if constexpr (kIsLink<V>) {
+    WriteStreamValue(s, enc, v.value());
+  } else if constexpr (kIsNumber<V>) {
     if (enc == StreamEnc::U8)
       s.U8(static_cast<uint8_t>(v));
     else if (enc == StreamEnc::U16)
@@ -66,7 +76,11 @@ void WriteStreamValue(TStreamWriter& s, StreamEnc enc, const V& v) {
 
 template <class V>
 void ReadXmlValue(const TXmlElement& e, XmlEnc enc, V& v) {
-  if constexpr (std::is_same_v<V, bool>) {
+  if constexpr (kIsLink<V>) {
+    typename V::value_type plain{};
+    ReadXmlValue(e, enc, plain);
+    v = plain;
+  } else if constexpr (std::is_same_v<V, bool>) {
     v = e.BoolValue();
   } else if constexpr (kIsNumber<V>) {
     v = static_cast<V>(e.IntValue());
@@ -89,7 +103,9 @@ void ReadXmlValue(const TXmlElement& e, XmlEnc enc, V& v) {
 
 template <class V>
 std::string WriteXmlValue(const char* name, XmlEnc enc, const V& v) {
-  if constexpr (kIsNumber<V>) {
+  if constexpr (kIsLink<V>) {
+    return WriteXmlValue(name, enc, v.value());
+  } else if constexpr (kIsNumber<V>) {
     return enc == XmlEnc::Bool ? XmlBool(name, v != 0) : XmlInt(name, static_cast<int32_t>(v));
   } else if constexpr (kIsText<V>) {
     const std::string& text = v;
@@ -110,7 +126,9 @@ std::string WriteXmlValue(const char* name, XmlEnc enc, const V& v) {
 
 template <class V>
 Variant ToVariant(const V& v) {
-  if constexpr (std::is_same_v<V, bool>) {
+  if constexpr (kIsLink<V>) {
+    return ToVariant(v.value());
+  } else if constexpr (std::is_same_v<V, bool>) {
     return Variant(v);
   } else if constexpr (kIsNumber<V>) {
     return Variant(static_cast<int32_t>(v));
@@ -129,7 +147,11 @@ Variant ToVariant(const V& v) {
 
 template <class V>
 void FromVariant(const Variant& in, V& v) {
-  if constexpr (std::is_same_v<V, bool>) {
+  if constexpr (kIsLink<V>) {
+    typename V::value_type plain{};
+    FromVariant(in, plain);
+    v = plain;
+  } else if constexpr (std::is_same_v<V, bool>) {
     v = in.AsBool();
   } else if constexpr (kIsNumber<V>) {
     v = static_cast<V>(in.AsInt());
@@ -154,7 +176,9 @@ std::string DescribeDateTime(double value);
 
 template <class V>
 std::string DescribeValue(const V& v) {
-  if constexpr (kIsNumber<V>) {
+  if constexpr (kIsLink<V>) {
+    return DescribeValue(v.value());
+  } else if constexpr (kIsNumber<V>) {
     return std::to_string(static_cast<int64_t>(v));
   } else if constexpr (kIsText<V>) {
     return DescribeText(static_cast<const std::string&>(v));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/model/link_id.h"
 #include "core/persist/stream.h"
 #include "core/persist/xml_parser.h"
 #include "core/platform/dialogs.h"
@@ -24,6 +25,7 @@ TBase* TListCleared::Append(std::unique_ptr<TBase> item) {
   TBase* raw = item.release();
   raw->owner_list_ = this;
   items_.push_back(raw);
+  NoteLinkEdit();
   if (!index_dirty_ && !index_.emplace(raw->ID, raw).second) duplicates_ = true;
   return raw;
 }
@@ -45,6 +47,7 @@ void TListCleared::RebuildIndex() const {
 
 void TListCleared::Forget(TBase& item) {
   item.owner_list_ = nullptr;
+  NoteLinkEdit();
   if (index_dirty_) return;
   auto it = index_.find(item.ID);
   if (it == index_.end() || it->second != &item) return;
@@ -52,6 +55,11 @@ void TListCleared::Forget(TBase& item) {
     index_dirty_ = true;  // a later item of the same ID becomes the first
   else
     index_.erase(it);
+}
+
+void TListCleared::PositionsChanged() {
+  index_dirty_ = index_dirty_ || duplicates_;
+  NoteLinkEdit();
 }
 
 void TListCleared::IdChanged(TBase& item, int32_t old_id) {
@@ -102,6 +110,7 @@ void TListCleared::DeleteById(int32_t id) {
 }
 
 void TListCleared::Clear() {
+  if (!items_.empty()) NoteLinkEdit();
   for (TBase* b : items_) {
     b->owner_list_ = nullptr;
     delete b;

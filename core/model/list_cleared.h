@@ -99,8 +99,9 @@ class TListCleared : public TNewList {
   }
 
  protected:
-  // Only with shared identifiers does the order decide which item is the first of its ID.
-  void PositionsChanged() override { index_dirty_ = index_dirty_ || duplicates_; }
+  // Only with shared identifiers does the order decide which item is the first of its ID. A new
+  // order counts as an edit of the links.
+  void PositionsChanged() override;
 
  private:
   friend class ObjectId;

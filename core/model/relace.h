@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/model/fielded.h"
+#include "core/model/link_id.h"
 #include "core/model/typed_list.h"
 
 namespace dravelin {
@@ -23,9 +24,9 @@ enum ParentKey : uint8_t { kPrimaryKey = 0, kUniqueAttribute = 1, kAlternateKey 
 
 class TRelace : public TFielded<TRelace> {
  public:
-  int32_t IDENTFROM = 0;  // parent entity (or, for links, the super-type / node)
-  int32_t IDENTTO = 0;    // child entity (or, for links, the node / subtype)
-  uint8_t TYPEREL = kIdentifying;
+  LinkId IDENTFROM = 0;  // parent entity (or, for links, the super-type / node)
+  LinkId IDENTTO = 0;    // child entity (or, for links, the node / subtype)
+  LinkKind TYPEREL = kIdentifying;
   std::string DESCR;
   uint8_t PARC1 = 0;  // 1: optional at the parent end
   uint8_t PARC2 = 0;  // 1: optional at the child end

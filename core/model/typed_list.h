@@ -50,8 +50,8 @@ class TTypedList : public TListCleared {
   Iterator end() const { return Iterator(items().data() + items().size()); }
 };
 
-// A typed list whose items name their parent object in the field Owner.
-template <class T, int32_t T::*Owner>
+// A typed list whose items name their parent object in the field Owner (an identifier field).
+template <class T, auto Owner>
 class TOwnedList : public TTypedList<T> {
  public:
   using TTypedList<T>::TTypedList;

@@ -116,8 +116,7 @@ void TProjekt::MergeSameNamedAttributes(int32_t entity) {
         a.IDFKATR = p->ID;
         st.RekeyCopy(&a);
       }
-      for (FkSource& src : a.ExtraFkSources)
-        if (src.attribute == q->ID) src.attribute = p->ID;
+      a.ExtraFkSources.ReplaceSource(q->ID, p->ID);
     }
     DropAttribute(*q);
     st.links_exact = false;
@@ -164,7 +163,7 @@ bool TProjekt::MigrateOne(int32_t entity_id, bool rebuild, bool recompute_depend
       if (!AttributeAlive(s) || !r) return false;
       switch (r->ParentKeyKind) {
         case kPrimaryKey:
-          return s->PK;
+          return s->PK.value();
         case kUniqueAttribute:
           return s->UNIQUE && r->ParentKeyId == s->ID;
         case kAlternateKey: {
@@ -331,15 +330,28 @@ void TProjekt::MigrateKeys(int32_t entity, bool rebuild, bool recompute_dependen
   if (!st.in_bulk) {
     st.full_check_done = false;
     st.links_trusted = rebuild;
+    st.links_current = false;
+    st.dropped_any = false;
   }
   bool rebuilt = false;
+  bool recorded = false;  // the links the last run left still hold
   st.links_fresh = false;
   if (!st.in_bulk || !st.index_built) {
     // the links tell where copies live, so the first step's rebuild comes first
     if (rebuild && !(st.in_bulk && st.links_exact)) {
-      RebuildLinks();
-      rebuilt = true;
-      st.links_fresh = true;
+      if (RecordedLinksHold()) {
+        // nothing linked changed since: the lists are exact and every key flag is in step
+        recorded = true;
+        RefreshIndexColumnTexts();
+        st.misplaced_copies = links_record_.misplaced_copies;
+        st.links_exact = true;
+        st.full_check_done = true;
+      } else {
+        RebuildLinks();
+        rebuilt = true;
+        st.links_fresh = true;
+      }
+      st.links_current = true;
     }
     st.local_copies = st.links_trusted && st.misplaced_copies == 0;
     st.by_fk.clear();
@@ -353,8 +365,9 @@ void TProjekt::MigrateKeys(int32_t entity, bool rebuild, bool recompute_dependen
     for (TAlterKeyItem& item : AlterKeyItems) st.key_items[item.IDALTERKEY].push_back(&item);
     st.index_built = true;
   }
-  // following identifying relationships down would never end on a cycle of them
-  if (own_run) {
+  // following identifying relationships down would never end on a cycle of them; the recorded
+  // links were checked for one
+  if (own_run && !recorded) {
     int32_t on_cycle = 0;
     if (rebuilt ? IdentifyingCycleThroughLinks(&on_cycle) : HasIdentifyingCycle(&on_cycle)) {
       const TEntita* e = Entities.FindById(on_cycle);
@@ -371,7 +384,7 @@ void TProjekt::MigrateKeys(int32_t entity, bool rebuild, bool recompute_dependen
     size_t next = 0;
   };
   std::vector<Frame> stack;
-  if (MigrateOne(entity, rebuild && !rebuilt, recompute_dependent, true))
+  if (MigrateOne(entity, rebuild && !rebuilt && !recorded, recompute_dependent, true))
     if (TEntita* e = Entities.FindById(entity)) stack.push_back({e});
   while (!stack.empty()) {
     Frame& top = stack.back();
@@ -397,7 +410,17 @@ void TProjekt::MigrateKeys(int32_t entity, bool rebuild, bool recompute_dependen
   if (own_run) {
     PurgeDroppedAttributes();
     st.index_built = false;
+    RecordRun();
   }
+}
+
+void TProjekt::RecordRun() {
+  MigrationState& st = *migration_;
+  // unified copies can sit in the lists of a dropped source's entity, which a rebuild leaves out
+  const bool exact = st.links_current && st.links_exact && st.full_check_done &&
+                     (KeyMigrationMode == 0 || !st.dropped_any);
+  RecordLinks(exact, st.misplaced_copies);
+  st.foreign_keys.clear();  // they may name purged attributes; the next rebuild lists them anew
 }
 
 bool TProjekt::MigrateAllEntities() {
@@ -418,6 +441,7 @@ bool TProjekt::MigrateEntities(const std::vector<int32_t>& ids) {
   migration_ = std::make_unique<MigrationState>();
   migration_->in_bulk = true;
   migration_->links_trusted = true;
+  migration_->links_current = true;
   bool ok = true;
   for (int32_t id : ids) {
     MigrateKeys(id, true, true);
@@ -428,6 +452,8 @@ bool TProjekt::MigrateEntities(const std::vector<int32_t>& ids) {
     }
   }
   PurgeDroppedAttributes();
+  migration_->full_check_done = migration_->full_check_done && ok;
+  RecordRun();
   migration_.reset();
   return ok;
 }

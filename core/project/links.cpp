@@ -60,12 +60,14 @@ void TProjekt::RebuildLinks() {
   const bool any_dropped = !st.dropped.empty();
   for (TAtribut& a : Attributes) {
     if (any_dropped && st.dropped.count(&a)) continue;
-    if (TEntita* owner = entity(a.IDENT)) owner->OwnAttributes.push_back(&a);
+    TEntita* owner = entity(a.IDENT);
+    if (owner) owner->OwnAttributes.push_back(&a);
     if (a.IDFKENT != 0)
       if (TEntita* parent = entity(a.IDFKENT)) parent->MigratedCopies.push_back(&a);
     if (a.IDFKATR != 0) {
+      // a copy outside its relationship's child, or in a missing entity, is in no child's list
       const TRelace* r = relations.Find(a.IDFKREL);
-      if (!r || r->IDENTTO != a.IDENT) ++st.misplaced_copies;
+      if (!r || r->IDENTTO != a.IDENT || !owner) ++st.misplaced_copies;
       st.foreign_keys.push_back({&a, r, a.PK});
     }
     if (KeyMigrationMode == 0) {
@@ -84,16 +86,28 @@ void TProjekt::RebuildLinks() {
     if (r.ParentEntity) r.ParentEntity->ParentRelationships.push_back(&r);
     if (r.ChildEntity) r.ChildEntity->ChildRelationships.push_back(&r);
   }
-  if (!IndexItems.items().empty() || !Indexes.items().empty()) {
-    std::unordered_map<int32_t, std::string> columns;
-    for (const TIndex_item& item : IndexItems) {
-      std::string& text = columns[item.IDINDEX];
-      if (!text.empty()) text += ',';
-      text += item.NAME.str();
-    }
-    for (TIndex& index : Indexes) index.ColumnText = columns[index.ID];
-  }
+  RefreshIndexColumnTexts();
   st.links_exact = true;
+}
+
+void TProjekt::RefreshIndexColumnTexts() {
+  if (IndexItems.items().empty() && Indexes.items().empty()) return;
+  std::unordered_map<int32_t, std::string> columns;
+  for (const TIndex_item& item : IndexItems) {
+    std::string& text = columns[item.IDINDEX];
+    if (!text.empty()) text += ',';
+    text += item.NAME.str();
+  }
+  for (TIndex& index : Indexes) index.ColumnText = columns[index.ID];
+}
+
+bool TProjekt::RecordedLinksHold() const {
+  return links_record_.valid && links_record_.edits == LinkEdits() &&
+         links_record_.mode == KeyMigrationMode;
+}
+
+void TProjekt::RecordLinks(bool exact, int misplaced_copies) {
+  links_record_ = {exact, LinkEdits(), KeyMigrationMode, misplaced_copies};
 }
 
 bool TProjekt::AttributeAlive(const TAtribut* attribute) const {
@@ -103,6 +117,7 @@ bool TProjekt::AttributeAlive(const TAtribut* attribute) const {
 void TProjekt::DropAttribute(TAtribut& a) {
   MigrationState& st = *migration_;
   if (!st.dropped.insert(&a).second) return;
+  st.dropped_any = true;
   st.RemoveCopy(&a);
   if (TEntita* owner = Entities.FindById(a.IDENT)) std::erase(owner->OwnAttributes, &a);
   // the lists that can hold a copy: its parent's, and in unifying mode its further sources'
@@ -123,7 +138,10 @@ void TProjekt::PurgeDroppedAttributes() {
   // by object, not by ID: the attribute list is long, and this need not read its items
   Attributes.DeleteIf([&](const TBase& b) { return st.dropped.count(static_cast<const TAtribut*>(&b)) > 0; });
   st.dropped.clear();
+  const int left = Attributes.Count();
   DeleteAttributesWithKeyColumns(ids);
+  // another attribute of a dropped one's ID went too, and its links with it
+  if (Attributes.Count() != left) st.links_exact = false;
 }
 
 void TProjekt::DeleteAttributesWithKeyColumns(const std::unordered_set<int32_t>& ids) {
@@ -133,6 +151,9 @@ void TProjekt::DeleteAttributesWithKeyColumns(const std::unordered_set<int32_t>&
       [&](const TBase& b) { return ids.count(static_cast<const TIndex_item&>(b).IDATR) > 0; });
   AlterKeyItems.DeleteIf(
       [&](const TBase& b) { return ids.count(static_cast<const TAlterKeyItem&>(b).IDATR) > 0; });
+  // the identifier index tells whether any attribute has one of the IDs, without reading them all
+  if (std::none_of(ids.begin(), ids.end(), [&](int32_t id) { return Attributes.FindById(id); }))
+    return;
   Attributes.DeleteIf([&](const TBase& b) { return ids.count(b.ID) > 0; });
 }
 

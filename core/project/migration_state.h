@@ -38,6 +38,7 @@ struct TProjekt::MigrationState {
   std::vector<ForeignKey> foreign_keys;
   // Dropped during the run; destroyed when it ends.
   std::unordered_set<const TAtribut*> dropped;
+  bool dropped_any = false;  // since the run began
   // Foreign keys re-pointed without synchronisation: their PK follows at the next step 4.
   std::vector<TAtribut*> pending_pk;
   uint64_t next_order = 0;
@@ -50,6 +51,7 @@ struct TProjekt::MigrationState {
   bool links_exact = false;      // the link lists equal what RebuildLinks would build
   bool links_trusted = false;    // the run started with a rebuild of the links
   bool links_fresh = false;      // the links were rebuilt by this top-level call
+  bool links_current = false;    // the run began with links rebuilt or recorded as exact
 
   void AddCopy(TAtribut* a) {
     if (!local_copies && a->IDFKATR != 0) by_fk[Key(a->IDFKATR, a->IDFKREL)].push_back(a);

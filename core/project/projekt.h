@@ -404,6 +404,25 @@ class TProjekt : public Dispatchable {
   bool IdentifyingCycleThroughLinks(int32_t* on_cycle) const;
   // Destroys the attributes of those IDs with their index columns and alternate-key items.
   void DeleteAttributesWithKeyColumns(const std::unordered_set<int32_t>& ids);
+  // Refreshes the run-time column text of every index from its columns.
+  void RefreshIndexColumnTexts();
+  // True when the links recorded at the end of the last key migration still hold: no link edit
+  // since (link_id.h) and the same key migration mode.
+  bool RecordedLinksHold() const;
+  // Records the links as exact from now on (or, with exact false, as unknown).
+  void RecordLinks(bool exact, int misplaced_copies);
+  // At the end of a key migration run: records its links as exact when the run kept them so.
+  void RecordRun();
+
+  // What the last key migration left: link lists exact, no identifying cycle and the key flag of
+  // every foreign key in step with its relationship, as of that count of link edits.
+  struct LinksRecord {
+    bool valid = false;
+    uint64_t edits = 0;
+    uint8_t mode = 0;
+    int misplaced_copies = 0;  // copies outside their relationship's child
+  };
+  LinksRecord links_record_;
 
   TListModels* owner_;
   std::unique_ptr<MigrationState> migration_;

@@ -41,8 +41,10 @@ void FillFields(T& object, Form form) {
     std::visit(
         [&](auto m) {
           using V = std::remove_reference_t<decltype(object.*m)>;
-          if constexpr (std::is_same_v<V, bool>) {
+          if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, KeyFlag>) {
             object.*m = !(T().*m);
+          } else if constexpr (std::is_same_v<V, LinkId> || std::is_same_v<V, LinkKind>) {
+            object.*m = static_cast<typename V::value_type>(n + 1);
           } else if constexpr (std::is_integral_v<V>) {
             object.*m = static_cast<V>(n + 1);
           } else if constexpr (std::is_same_v<V, TextLines>) {

@@ -162,7 +162,7 @@ TEST_F(KeyMigration, TwoRelationshipsShareCopiesOnlyInUnifyingMode) {
       ASSERT_EQ(in_b.size(), 2u);
       EXPECT_EQ(in_b[1]->IDFKREL, first->ID);
       EXPECT_EQ(in_b[1]->ExtraFkSources,
-                (std::vector<FkSource>{{AttributeNamed(q, a, "id")->ID, second->ID}}));
+                (FkSourceList{{AttributeNamed(q, a, "id")->ID, second->ID}}));
     }
   }
 }

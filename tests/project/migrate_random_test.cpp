@@ -98,23 +98,6 @@ void Edit(TProjekt& p, Rng& rng) {
   }
 }
 
-void ExpectSameModel(const TProjekt& real, const TProjekt& ref) {
-  ASSERT_EQ(real.Attributes.Count(), ref.Attributes.Count());
-  for (int i = 0; i < real.Attributes.Count(); ++i) {
-    const TAtribut& x = *real.Attributes.Get(i);
-    const TAtribut& y = *ref.Attributes.Get(i);
-    ASSERT_TRUE(x.SameAs(y)) << "attribute " << i << ": " << x.XmlText() << "\nvs\n" << y.XmlText();
-    ASSERT_EQ(x.ExtraFkSources, y.ExtraFkSources) << "attribute " << x.ID;
-  }
-  for (int i = 0; i < real.Entities.Count(); ++i)
-    ASSERT_EQ(real.Entities.Get(i)->DEPENDENT, ref.Entities.Get(i)->DEPENDENT);
-  ASSERT_EQ(real.IndexItems.Count(), ref.IndexItems.Count());
-  ASSERT_EQ(real.AlterKeyItems.Count(), ref.AlterKeyItems.Count());
-  for (int i = 0; i < real.AlterKeyItems.Count(); ++i)
-    ASSERT_EQ(real.AlterKeyItems.Get(i)->ID, ref.AlterKeyItems.Get(i)->ID);
-  ASSERT_EQ(real.Attributes.LastId(), ref.Attributes.LastId());
-}
-
 TEST(MigrateKeysReference, RandomModelsAndEditsAgree) {
   ScriptedDialogs dialogs;  // the error boxes of dangling keys are answered OK
   ScopedDialogs scope(dialogs);

@@ -1,5 +1,7 @@
 #include "migrate_reference.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -110,8 +112,7 @@ struct Reference {
       a->AddFkSource(b->IDFKATR, b->IDFKREL);
       for (TAtribut& x : p.Attributes) {
         if (x.IDFKATR == b->ID) x.IDFKATR = a->ID;
-        for (FkSource& s : x.ExtraFkSources)
-          if (s.attribute == b->ID) s.attribute = a->ID;
+        x.ExtraFkSources.ReplaceSource(b->ID, a->ID);
       }
       Delete(b);
     }
@@ -209,6 +210,23 @@ void ReferenceMigrateKeys(TProjekt& project, int32_t entity, bool rebuild,
   if (project.HasIdentifyingCycle()) return;
   Reference ref{project, {}};
   ref.Migrate(entity, rebuild, recompute_dependent);
+}
+
+void ExpectSameModel(const TProjekt& real, const TProjekt& ref) {
+  ASSERT_EQ(real.Attributes.Count(), ref.Attributes.Count());
+  for (int i = 0; i < real.Attributes.Count(); ++i) {
+    const TAtribut& x = *real.Attributes.Get(i);
+    const TAtribut& y = *ref.Attributes.Get(i);
+    ASSERT_TRUE(x.SameAs(y)) << "attribute " << i << ": " << x.XmlText() << "\nvs\n" << y.XmlText();
+    ASSERT_EQ(x.ExtraFkSources, y.ExtraFkSources) << "attribute " << x.ID;
+  }
+  for (int i = 0; i < real.Entities.Count(); ++i)
+    ASSERT_EQ(real.Entities.Get(i)->DEPENDENT, ref.Entities.Get(i)->DEPENDENT);
+  ASSERT_EQ(real.IndexItems.Count(), ref.IndexItems.Count());
+  ASSERT_EQ(real.AlterKeyItems.Count(), ref.AlterKeyItems.Count());
+  for (int i = 0; i < real.AlterKeyItems.Count(); ++i)
+    ASSERT_EQ(real.AlterKeyItems.Get(i)->ID, ref.AlterKeyItems.Get(i)->ID);
+  ASSERT_EQ(real.Attributes.LastId(), ref.Attributes.LastId());
 }
 
 }  // namespace dravelin

@@ -12,4 +12,8 @@ class TProjekt;
 void ReferenceMigrateKeys(TProjekt& project, int32_t entity, bool rebuild,
                           bool recompute_dependent);
 
+// Fails the test unless both projects hold the same attributes (fields, further sources, order
+// and identifier counter), DEPENDENT flags, index columns and alternate-key items.
+void ExpectSameModel(const TProjekt& real, const TProjekt& ref);
+
 }  // namespace dravelin

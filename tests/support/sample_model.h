@@ -24,12 +24,13 @@ void FillFields(T& object, int seed, std::initializer_list<std::string_view> kee
     std::visit(
         [&](auto m) {
           using V = std::remove_reference_t<decltype(object.*m)>;
-          if constexpr (std::is_same_v<V, bool>) {
+          if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, KeyFlag>) {
             object.*m = !(object.*m);
-          } else if constexpr (std::is_integral_v<V>) {
+          } else if constexpr (std::is_integral_v<V> || std::is_same_v<V, LinkId> ||
+                               std::is_same_v<V, LinkKind>) {
             // within the range of the field's stream form
             const bool one_byte = sizeof(V) == 1 || f.stream == StreamEnc::U8;
-            object.*m = static_cast<V>(one_byte ? n % 200 + 1 : n);
+            object.*m = static_cast<int32_t>(one_byte ? n % 200 + 1 : n);
           } else if constexpr (std::is_same_v<V, TextLines>) {
             object.*m = {"řádek " + std::to_string(n), "", "<a> & ]]> b"};
           } else if constexpr (std::is_same_v<V, TPoint>) {

@@ -41,10 +41,12 @@ void SetType(const TTyp& type, const TypeSpec& spec, T& target) {
 }
 
 // Orders the list by the position of each object's owner (stable within one owner).
-template <class T>
-void SortByOwner(TNewList& list, std::unordered_map<int32_t, int>& owner_at, int32_t T::*owner) {
+template <class T, class Field>
+void SortByOwner(TNewList& list, std::unordered_map<int32_t, int>& owner_at, Field T::*owner) {
   list.OnCompare = [&owner_at, owner](const TNewList&, const TBase* a, const TBase* b) {
-    return owner_at[static_cast<const T*>(a)->*owner] > owner_at[static_cast<const T*>(b)->*owner];
+    const int32_t owner_a = static_cast<const T*>(a)->*owner;
+    const int32_t owner_b = static_cast<const T*>(b)->*owner;
+    return owner_at[owner_a] > owner_at[owner_b];
   };
   list.Sort();
   list.OnCompare = nullptr;
