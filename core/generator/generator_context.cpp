@@ -13,6 +13,29 @@ enum Action : uint8_t { kNone = 0, kSetNull = 1, kRestrict = 2, kCascade = 3, kS
 
 bool Blank(std::string_view s) { return Trim(s).empty(); }
 
+bool IsAction(uint8_t action) { return action >= kSetNull && action <= kSetDefault; }
+
+// Whether the run declares this action of a parent's update (delete) instead of implementing it by
+// a trigger; false for no action.
+bool UpdateDeclared(const GeneratorOptions& o, uint8_t action) {
+  switch (action) {
+    case kRestrict: return o.LPARUPDRESTDEKL;
+    case kCascade: return o.LPARUPDCASCDEKL;
+    case kSetNull: return o.LPARUPDSETNULLDEKL;
+    case kSetDefault: return o.LPARUPDSETDEFAULTDEKL;
+    default: return false;
+  }
+}
+bool DeleteDeclared(const GeneratorOptions& o, uint8_t action) {
+  switch (action) {
+    case kRestrict: return o.LPARDELRESTDEKL;
+    case kCascade: return o.LPARDELCASCDEKL;
+    case kSetNull: return o.LPARDELSETNULLDEKL;
+    case kSetDefault: return o.LPARDELSETDEFAULTDEKL;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 // The text with "%tablename%" and "%colname%" replaced by the current table and column names.
@@ -65,14 +88,13 @@ void Tgenerator::SetEntity(TEntita* entity) {
   SetBool(GenValue::LENTPARDEL, del[kRestrict] || del[kCascade] || del[kSetNull] || del[kSetDefault]);
   SetBool(GenValue::LENTCHILDUPD, chupd_rest);
   SetBool(GenValue::LENTCHILDINS, ins_rest);
-  SetBool(GenValue::LENTPARUPDTRIG, (upd[kRestrict] && !o.LPARUPDRESTDEKL) ||
-                                (upd[kCascade] && !o.LPARUPDCASCDEKL) ||
-                                (upd[kSetNull] && !o.LPARUPDSETNULLDEKL) ||
-                                (upd[kSetDefault] && !o.LPARUPDSETDEFAULTDEKL));
-  SetBool(GenValue::LENTPARDELTRIG, (del[kRestrict] && !o.LPARDELRESTDEKL) ||
-                                (del[kCascade] && !o.LPARDELCASCDEKL) ||
-                                (del[kSetNull] && !o.LPARDELSETNULLDEKL) ||
-                                (del[kSetDefault] && !o.LPARDELSETDEFAULTDEKL));
+  bool upd_trig = false, del_trig = false;
+  for (uint8_t a = kSetNull; a <= kSetDefault; ++a) {
+    upd_trig |= upd[a] && !UpdateDeclared(o, a);
+    del_trig |= del[a] && !DeleteDeclared(o, a);
+  }
+  SetBool(GenValue::LENTPARUPDTRIG, upd_trig);
+  SetBool(GenValue::LENTPARDELTRIG, del_trig);
   SetBool(GenValue::LENTCHILDUPDTRIG, chupd_rest && !o.LCHILDUPDRESTDEKL);
   SetBool(GenValue::LENTCHILDINSTRIG, ins_rest && !o.LCHILDINSRESTDEKL);
 }
@@ -250,14 +272,16 @@ void Tgenerator::SetRelationship(TRelace* r) {
   SetBool(GenValue::CHILDUPDSETDEFAULT, cu == kSetDefault);
 
   const GeneratorOptions& o = Options;
-  const bool upd_rest = pu == kRestrict && o.LPARUPDRESTDEKL;
-  const bool upd_casc = pu == kCascade && o.LPARUPDCASCDEKL;
-  const bool upd_null = pu == kSetNull && o.LPARUPDSETNULLDEKL;
-  const bool upd_def = pu == kSetDefault && o.LPARUPDSETDEFAULTDEKL;
-  const bool del_rest = pd == kRestrict && o.LPARDELRESTDEKL;
-  const bool del_casc = pd == kCascade && o.LPARDELCASCDEKL;
-  const bool del_null = pd == kSetNull && o.LPARDELSETNULLDEKL;
-  const bool del_def = pd == kSetDefault && o.LPARDELSETDEFAULTDEKL;
+  const bool upd_dekl = UpdateDeclared(o, pu);
+  const bool del_dekl = DeleteDeclared(o, pd);
+  const bool upd_rest = pu == kRestrict && upd_dekl;
+  const bool upd_casc = pu == kCascade && upd_dekl;
+  const bool upd_null = pu == kSetNull && upd_dekl;
+  const bool upd_def = pu == kSetDefault && upd_dekl;
+  const bool del_rest = pd == kRestrict && del_dekl;
+  const bool del_casc = pd == kCascade && del_dekl;
+  const bool del_null = pd == kSetNull && del_dekl;
+  const bool del_def = pd == kSetDefault && del_dekl;
   const bool ins_rest = ci == kRestrict && o.LCHILDINSRESTDEKL;
   const bool chupd_rest = cu == kRestrict && o.LCHILDUPDRESTDEKL;
   SetBool(GenValue::LRELPARUPDRESTDEKL, upd_rest);
@@ -270,8 +294,6 @@ void Tgenerator::SetRelationship(TRelace* r) {
   SetBool(GenValue::LRELPARDELSETDEFAULTDEKL, del_def);
   SetBool(GenValue::LRELCHILDINSRESTDEKL, ins_rest);
   SetBool(GenValue::LRELCHILDUPDRESTDEKL, chupd_rest);
-  const bool upd_dekl = upd_rest || upd_casc || upd_null || upd_def;
-  const bool del_dekl = del_rest || del_casc || del_null || del_def;
   SetBool(GenValue::LRELPARUPDDEKL, upd_dekl);
   SetBool(GenValue::LRELPARDELDEKL, del_dekl);
   SetBool(GenValue::LRELCHILDUPDDEKL, chupd_rest);
@@ -280,15 +302,9 @@ void Tgenerator::SetRelationship(TRelace* r) {
   SetBool(GenValue::LRELDELDEKL, del_dekl);
   SetBool(GenValue::LDELDEKL, del_dekl);
   SetBool(GenValue::LRELANYDEKL, upd_dekl || del_dekl || ins_rest || chupd_rest);
-  SetBool(GenValue::LRELUPDTRIG, (pu == kRestrict && !o.LPARUPDRESTDEKL) ||
-                             (pu == kCascade && !o.LPARUPDCASCDEKL) ||
-                             (pu == kSetNull && !o.LPARUPDSETNULLDEKL) ||
-                             (pu == kSetDefault && !o.LPARUPDSETDEFAULTDEKL) ||
-                             (cu == kRestrict && !o.LCHILDUPDRESTDEKL));
-  SetBool(GenValue::LRELDELTRIG, (pd == kRestrict && !o.LPARDELRESTDEKL) ||
-                             (pd == kCascade && !o.LPARDELCASCDEKL) ||
-                             (pd == kSetNull && !o.LPARDELSETNULLDEKL) ||
-                             (pd == kSetDefault && !o.LPARDELSETDEFAULTDEKL));
+  SetBool(GenValue::LRELUPDTRIG,
+          (IsAction(pu) && !upd_dekl) || (cu == kRestrict && !o.LCHILDUPDRESTDEKL));
+  SetBool(GenValue::LRELDELTRIG, IsAction(pd) && !del_dekl);
   SetBool(GenValue::LRELINSTRIG, ci == kRestrict && !o.LCHILDINSRESTDEKL);
 }
 
