@@ -2,7 +2,7 @@
 // completion and writing in both forms) or stops with a parse or conversion error.
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 #include "core/persist/xml_parser.h"
 #include "core/platform/errors.h"
@@ -10,13 +10,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace dravelin;
-  TXmlParser parser;
   TProjekt p;
   try {
-    parser.Parse(std::string_view(reinterpret_cast<const char*>(data), size));
-    const TXmlElement* model = parser.Root().FindChild("MODEL");
-    if (!model) return 0;
-    p.ReadXmlModel(*model);
+    if (!p.ReadXmlModel(std::string(reinterpret_cast<const char*>(data), size))) return 0;
   } catch (const EXmlParserError&) {
     return 0;
   } catch (const EConvertError&) {

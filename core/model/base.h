@@ -10,6 +10,7 @@
 
 #include "core/generator/variables.h"
 #include "core/model/object_id.h"
+#include "core/model/object_memory.h"
 #include "core/model/short_text.h"
 #include "core/platform/dispatch.h"
 #include "core/platform/guid.h"
@@ -32,6 +33,11 @@ class TBase : public Dispatchable {
   ~TBase() override;
   TBase(const TBase&) = delete;
   TBase& operator=(const TBase&) = delete;
+  // Model objects live in the memory of object_memory.h.
+  static void* operator new(size_t size) { return AllocateModelObject(size); }
+  static void operator delete(void* memory, size_t size) noexcept {
+    FreeModelObject(memory, size);
+  }
 
   ObjectId ID{this};
   uint8_t EditState = kUnchanged;

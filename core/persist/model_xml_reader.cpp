@@ -13,22 +13,32 @@ namespace dravelin {
 
 namespace {
 
-class XmlModelReader {
+// Reads the first MODEL element while the document is parsed: the model and its ERD are
+// streamed, every other part comes whole.
+class XmlModelReader : public TXmlStreamHandler {
  public:
   explicit XmlModelReader(TProjekt& p) : p_(p) {}
 
-  void ReadModel(const TXmlElement& model) {
-    path_ = "MODEL";
-    ForEachChild(model, [&](const TXmlElement& e, std::string_view name) {
-      if (name == "STAMP")
-        Guarded(e, [&] { p_.Stamp.ReadXml(e); });
-      else if (name == "PROP")
-        Guarded(e, [&] { ReadProperties(e); });
-      else if (name == "ERD")
-        ReadErd(e);
-      else if (name == "DFD")
-        ReadDfd(e);
-    });
+  bool found_model() const { return found_model_; }
+
+  bool StreamChildren(int depth, std::string_view name) override {
+    if (depth == 1 && name == "MODEL" && !found_model_) {
+      found_model_ = true;
+      path_ = "MODEL";
+      return true;
+    }
+    if (depth == 2 && name == "ERD") {
+      path_ = "MODEL/ERD";
+      return true;
+    }
+    return false;
+  }
+
+  void OnElement(int depth, const TXmlElement& e) override {
+    if (depth == 2)
+      ReadModelPart(e, e.name());
+    else if (depth == 3)
+      ReadErdPart(e, e.name());
   }
 
  private:
@@ -77,8 +87,17 @@ class XmlModelReader {
     });
   }
 
-  void ReadErd(const TXmlElement& erd) {
-    path_ = "MODEL/ERD";
+  // A child of MODEL other than ERD.
+  void ReadModelPart(const TXmlElement& e, std::string_view name) {
+    if (name == "STAMP")
+      Guarded(e, [&] { p_.Stamp.ReadXml(e); });
+    else if (name == "PROP")
+      Guarded(e, [&] { ReadProperties(e); });
+    else if (name == "DFD")
+      ReadDfd(e);
+  }
+
+  void ReadErdPart(const TXmlElement& e, std::string_view name) {
     // the list elements the specified form has, then those it leaves out
     const std::pair<const char*, TListCleared*> lists[] = {{"DICTLIST", &p_.Dictionary},
                                                            {"STAMPS", &p_.Stamps},
@@ -94,19 +113,17 @@ class XmlModelReader {
                                                            {"USERS", &p_.Users},
                                                            {"PERMISSIONS", &p_.UserPermissions},
                                                            {"ROLEUSERS", &p_.UserRoleUsers}};
-    ForEachChild(erd, [&](const TXmlElement& e, std::string_view name) {
-      if (name == "ENT") {
-        ReadEntity(e);
-        return;
-      }
-      if (name == "SUBMODEL") {
-        ReadItem(p_.Submodels, e);
-        ReadItems(p_.SubmodelItems, e, "SUBMODIT");
-        return;
-      }
-      for (const auto& [tag, list] : lists)
-        if (name == tag) ReadItems(*list, e, list->CreateItem()->XmlTag());
-    });
+    if (name == "ENT") {
+      ReadEntity(e);
+      return;
+    }
+    if (name == "SUBMODEL") {
+      ReadItem(p_.Submodels, e);
+      ReadItems(p_.SubmodelItems, e, "SUBMODIT");
+      return;
+    }
+    for (const auto& [tag, list] : lists)
+      if (name == tag) ReadItems(*list, e, list->CreateItem()->XmlTag());
   }
 
   void ReadEntity(const TXmlElement& ent) {
@@ -168,14 +185,17 @@ class XmlModelReader {
   }
 
   TProjekt& p_;
+  bool found_model_ = false;
   std::string path_;
   std::unordered_map<std::string, int> counts_;
 };
 
 }  // namespace
 
-void TProjekt::ReadXmlModel(const TXmlElement& model) {
-  XmlModelReader(*this).ReadModel(model);
+bool TProjekt::ReadXmlModel(std::string text) {
+  XmlModelReader reader(*this);
+  TXmlParser().Parse(std::move(text), reader);
+  return reader.found_model();
 }
 
 }  // namespace dravelin

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,12 +76,15 @@ std::string EXmlParserError::where() const {
   return "line " + std::to_string(line_) + ", column " + std::to_string(column_);
 }
 
-// One parsed document: its text (names and CDATA point into it, text nodes are decoded where they
-// lie once the whole text has been read, so messages count places in the text as it came) and the
-// blocks that hold its nodes.
+// One parsed document: its text (names and CDATA point into it; text nodes are decoded once the
+// whole text has been read, where they lie, or into a copy when a part is handed over earlier, so
+// messages always count places in the text as it came) and the blocks that hold its nodes. With a
+// handler, the complete children of streamed elements are handed over and their nodes released.
 class XmlDocumentStorage {
  public:
-  // Reads text into this storage, which keeps it. Throws EXmlParserError.
+  explicit XmlDocumentStorage(TXmlStreamHandler* handler = nullptr) : handler_(handler) {}
+  // Reads text into this storage, which keeps it. Throws EXmlParserError, or rethrows what the
+  // handler threw.
   void Parse(std::string text);
   const TXmlElement& Root() const { return root_; }
 
@@ -97,18 +101,28 @@ class XmlDocumentStorage {
   void AddNode(XmlNodeKind kind, const char* text, size_t size);
   void CloseInnermost();
   const TXmlElement* Place(const TXmlElement* nodes, size_t count);
+  bool InStreamed() const { return handler_ && (open_.empty() || open_streamed_.back()); }
+  void HandOver(const TXmlElement& element);
+  // Decodes the placed text nodes that hold entities, where they lie or into decoded_.
+  void DecodePlaced(bool in_place);
 
+  TXmlStreamHandler* const handler_;
+  std::exception_ptr handler_error_;
   std::string buffer_;
   std::vector<std::vector<TXmlElement>> blocks_;
   size_t placed_ = 0;  // nodes in the blocks
   TXmlElement root_;
-  // Placed text nodes that hold entities, decoded when the text has been read without error.
+  // Placed text nodes that hold entities, still to be decoded.
   std::vector<TXmlElement*> encoded_;
+  // Decoded copies of the texts of a part handed over.
+  std::string decoded_;
 
   // Building state, dropped when Parse ends. pending_ holds each open element followed by the
-  // children read so far; open_ the position of each open element in it, innermost last.
+  // children read so far; open_ the position of each open element in it, innermost last, and
+  // open_streamed_ whether it is streamed.
   std::vector<TXmlElement> pending_;
   std::vector<size_t> open_;
+  std::vector<bool> open_streamed_;
   bool building_ = true;
   // A wrong end tag ends the building, but the tokenizer reads the whole text before the tree is
   // built, so its errors further on take precedence.
@@ -188,26 +202,76 @@ void XmlDocumentStorage::Parse(std::string text) {
   if (!tree_error_.empty()) throw ErrorAt(original, tree_error_, tree_error_offset_);
 
   while (!open_.empty()) CloseInnermost();
+  if (handler_error_) std::rethrow_exception(handler_error_);
   root_.count_ = static_cast<uint32_t>(pending_.size());
   root_.children_ = Place(pending_.data(), pending_.size());
   std::vector<TXmlElement>().swap(pending_);
   std::vector<size_t>().swap(open_);
+  DecodePlaced(true);
+  std::vector<TXmlElement*>().swap(encoded_);
+}
+
+void XmlDocumentStorage::DecodePlaced(bool in_place) {
+  if (!in_place) {
+    size_t size = 0;
+    for (const TXmlElement* node : encoded_) size += node->size_;
+    decoded_.clear();
+    // no reallocation while the copies are made, so the texts already decoded stay where they are
+    decoded_.reserve(size);
+  }
   for (TXmlElement* node : encoded_) {
     // the node's text lies in buffer_, which this storage may write
-    char* const at = begin + (node->text_ - begin);
+    char* at = buffer_.data() + (node->text_ - buffer_.data());
+    if (!in_place) {
+      at = decoded_.data() + decoded_.size();
+      decoded_.append(node->text_, node->size_);
+    }
     node->size_ = static_cast<uint32_t>(XmlDecodeInPlace(at, node->size_));
+    node->text_ = at;
     node->encoded_ = false;
   }
-  std::vector<TXmlElement*>().swap(encoded_);
+  encoded_.clear();
+}
+
+void XmlDocumentStorage::HandOver(const TXmlElement& element) {
+  if (!handler_error_) {
+    DecodePlaced(false);
+    try {
+      handler_->OnElement(static_cast<int>(open_.size()) + 1, element);
+    } catch (...) {
+      handler_error_ = std::current_exception();
+    }
+  }
+  // Nothing else is placed: the open elements are all streamed and keep no children. The next
+  // part gets one block of the size this one needed.
+  if (blocks_.size() > 1) {
+    blocks_.clear();
+    blocks_.emplace_back().reserve(placed_);
+  } else if (!blocks_.empty()) {
+    blocks_.front().clear();
+  }
+  placed_ = 0;
+  encoded_.clear();
 }
 
 void XmlDocumentStorage::Examine(const Token& token) {
   if (!building_) return;
   switch (token.kind) {
-    case TokenKind::StartTag:
+    case TokenKind::StartTag: {
+      bool streamed = false;
+      if (InStreamed() && !handler_error_) {
+        try {
+          streamed = handler_->StreamChildren(static_cast<int>(open_.size()) + 1,
+                                              std::string_view(token.text, token.size));
+        } catch (...) {
+          handler_error_ = std::current_exception();
+        }
+      }
       AddNode(XmlNodeKind::Element, token.text, token.size);
       open_.push_back(pending_.size() - 1);
+      open_streamed_.push_back(streamed);
       break;
+    }
     case TokenKind::EndTag: {
       const std::string_view found(token.text, token.size);
       // At the top level the expected name is empty; an end tag without a name matches it and
@@ -226,11 +290,12 @@ void XmlDocumentStorage::Examine(const Token& token) {
       break;
     }
     case TokenKind::Text:
+      if (InStreamed()) break;
       AddNode(XmlNodeKind::Text, token.text, token.size);
       pending_.back().encoded_ = std::memchr(token.text, '&', token.size) != nullptr;
       break;
     case TokenKind::CData:
-      AddNode(XmlNodeKind::CData, token.text, token.size);
+      if (!InStreamed()) AddNode(XmlNodeKind::CData, token.text, token.size);
       break;
     case TokenKind::None:
       break;
@@ -247,12 +312,20 @@ void XmlDocumentStorage::AddNode(XmlNodeKind kind, const char* text, size_t size
 
 void XmlDocumentStorage::CloseInnermost() {
   const size_t at = open_.back();
+  const bool streamed = open_streamed_.back();
   open_.pop_back();
+  open_streamed_.pop_back();
   const size_t count = pending_.size() - at - 1;
-  if (count == 0) return;
-  pending_[at].children_ = Place(pending_.data() + at + 1, count);
-  pending_[at].count_ = static_cast<uint32_t>(count);
-  pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(at + 1), pending_.end());
+  if (count != 0) {
+    pending_[at].children_ = Place(pending_.data() + at + 1, count);
+    pending_[at].count_ = static_cast<uint32_t>(count);
+    pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(at + 1), pending_.end());
+  }
+  // A part is complete: a streamed element has handed over its children already.
+  if (InStreamed()) {
+    if (!streamed) HandOver(pending_[at]);
+    pending_.pop_back();
+  }
 }
 
 const TXmlElement* XmlDocumentStorage::Place(const TXmlElement* nodes, size_t count) {
@@ -288,6 +361,12 @@ void TXmlParser::Parse(std::string&& text) {
   auto doc = std::make_unique<XmlDocumentStorage>();
   doc->Parse(std::move(text));
   doc_ = std::move(doc);
+}
+
+void TXmlParser::Parse(std::string&& text, TXmlStreamHandler& handler) {
+  doc_.reset();
+  RejectHugeDocument(text.size());
+  XmlDocumentStorage(&handler).Parse(std::move(text));
 }
 
 const TXmlElement& TXmlParser::Root() const {

@@ -34,6 +34,21 @@ class EXmlParserError : public std::runtime_error {
 enum class XmlNodeKind : uint8_t { Document = 0, Element = 2, Text = 3, CData = 4 };
 
 class XmlDocumentStorage;
+class TXmlElement;
+
+// Takes a document part by part while it is parsed, so that a large document never exists as one
+// tree. The document node is streamed; which of its descendants are is the handler's choice.
+class TXmlStreamHandler {
+ public:
+  virtual ~TXmlStreamHandler() = default;
+  // Asked at the start tag of each element whose parent is streamed; true streams the element as
+  // well: its child elements are then handed over one by one and its text is dropped. depth is 1
+  // for the document's top-level elements.
+  virtual bool StreamChildren(int depth, std::string_view name) = 0;
+  // Each complete element that is not streamed but whose parent is, with its subtree (text
+  // decoded); the element lives only during the call.
+  virtual void OnElement(int depth, const TXmlElement& element) = 0;
+};
 
 // One node of a parsed tree. Nodes live as long as the parser that made them.
 class TXmlElement {
@@ -106,6 +121,12 @@ class TXmlParser {
   void Parse(std::string_view text);
   // Parse without a copy: the parser keeps text as the storage of the tree.
   void Parse(std::string&& text);
+  // Parses as Parse does, but hands the document to the handler in parts instead of keeping a
+  // tree; Root() is an empty document afterwards. The handler sees the parts of a document that
+  // Parse would have built, in document order, and nothing after it throws. An error of the text
+  // takes precedence over the handler's exception, which is rethrown once the whole text has been
+  // read.
+  void Parse(std::string&& text, TXmlStreamHandler& handler);
   // The document node (kind Document) of the last successful Parse; an empty document before the
   // first Parse and after a failed one.
   const TXmlElement& Root() const;

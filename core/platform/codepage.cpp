@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 
@@ -80,10 +81,22 @@ size_t SequenceLength(std::string_view s, size_t i, char32_t& cp) {
   return len;
 }
 
+// Length of the run of ASCII bytes s starts with; model files are mostly ASCII, so the run is
+// measured eight bytes at a time.
+size_t AsciiRun(std::string_view s) {
+  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+  size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, s.data() + i, sizeof word);
+    if (word & kHighBits) break;
+  }
+  while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i;
+}
+
 bool HasHighByte(std::string_view s) {
-  for (char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80) return true;
-  return false;
+  return AsciiRun(s) < s.size();
 }
 
 }  // namespace
@@ -118,7 +131,7 @@ bool TryUtf8ToCp1250(std::string_view utf8, std::string& out) {
 }
 
 bool IsValidUtf8(std::string_view bytes) {
-  for (size_t i = 0; i < bytes.size();) {
+  for (size_t i = AsciiRun(bytes); i < bytes.size(); i += AsciiRun(bytes.substr(i))) {
     char32_t cp = 0;
     const size_t len = SequenceLength(bytes, i, cp);
     if (len == 0) return false;

@@ -47,7 +47,6 @@ class TTyp;
 class TList_typ;
 class tlist_sady;
 class TCustomList_Sady;
-class TXmlElement;
 
 // What the shell attaches to a project: automation's three view operations run these.
 class ProjectView {
@@ -363,8 +362,11 @@ class TProjekt : public Dispatchable {
 
   // The XML document of the model, one item per line.
   void WriteXmlModel(TextLines& lines);
-  // Reads a parsed MODEL element into this project (appending to its lists).
-  void ReadXmlModel(const TXmlElement& model);
+  // Reads the first MODEL element of an XML model document into this project (appending to its
+  // lists), object by object while the text is parsed, so no tree of the whole document is made.
+  // false when the document has no MODEL element. Throws EXmlParserError, or EConvertError naming
+  // the object whose value did not convert.
+  bool ReadXmlModel(std::string text);
   // The whole binary stream; sets the stamp's MODIFIED to now first.
   void WriteStreamModel(TStreamWriter& stream);
   // Reads a whole binary stream into this project and rebuilds VarList and the identifier

@@ -2,7 +2,6 @@
 #include "core/project/projekt_files.h"
 
 #include "core/persist/model_xml_writer.h"
-#include "core/persist/xml_parser.h"
 #include "core/platform/text_file.h"
 #include "core/platform/dialogs.h"
 #include "core/project/projekt.h"
@@ -70,11 +69,8 @@ bool TProjekt::LoadStream(const std::string& file_name) {
 }
 
 void TProjekt::LoadXml(const std::string& file_name) {
-  TXmlParser parser;
-  parser.Parse(ReadStoredTextFile(file_name));
-  const TXmlElement* model = parser.Root().FindChild("MODEL");
-  if (!model) throw std::runtime_error(file_name + ": soubor neobsahuje element MODEL");
-  ReadXmlModel(*model);
+  if (!ReadXmlModel(ReadStoredTextFile(file_name)))
+    throw std::runtime_error(file_name + ": soubor neobsahuje element MODEL");
   TakeAttributeSnapshots();
   SetServer(IDSERVER);
   // the counters must know the loaded identifiers before CompleteSubmodels adds placements

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,43 @@ class XmlParserTest : public ::testing::Test {
   const TXmlElement& Top(std::string_view text) { return Parse(text).Child(0); }
 
   TXmlParser parser_;
+};
+
+// Streams the document node, elements named S and, when stream_all, every element; records each
+// element handed over as "depth:outline".
+class RecordingHandler : public TXmlStreamHandler {
+ public:
+  explicit RecordingHandler(bool stream_all = false) : stream_all_(stream_all) {}
+
+  // The element with its subtree: name, then each child in brackets (texts as [=text]).
+  static std::string Outline(const TXmlElement& e) {
+    std::string out = e.kind() == XmlNodeKind::Element ? std::string(e.name())
+                                                       : "=" + std::string(e.text());
+    for (int i = 0; i < e.ChildCount(); ++i) out += "[" + Outline(e.Child(i)) + "]";
+    return out;
+  }
+  // What streaming the parsed tree under node would hand over.
+  static void Expect(const TXmlElement& node, int depth, std::vector<std::string>& out) {
+    for (int i = 0; i < node.ChildCount(); ++i) {
+      const TXmlElement& c = node.Child(i);
+      if (c.kind() != XmlNodeKind::Element) continue;
+      if (c.name() == "S")
+        Expect(c, depth + 1, out);
+      else
+        out.push_back(std::to_string(depth) + ":" + Outline(c));
+    }
+  }
+
+  bool StreamChildren(int, std::string_view name) override { return stream_all_ || name == "S"; }
+  void OnElement(int depth, const TXmlElement& e) override {
+    seen.push_back(std::to_string(depth) + ":" + Outline(e));
+    if (e.name() == "THROW") throw std::runtime_error("handler");
+  }
+
+  std::vector<std::string> seen;
+
+ private:
+  bool stream_all_;
 };
 
 struct ErrorCase {
@@ -65,17 +103,59 @@ TEST_F(XmlParserTest, ErrorsNameTheirMessageAndPlace) {
       {"<A><B></C><D", "Předčasně ukončené", 1, 11},
   };
   for (const ErrorCase& c : cases) {
-    SCOPED_TRACE(c.input);
-    try {
-      parser_.Parse(std::string_view(c.input));
-      ADD_FAILURE() << "no error";
-    } catch (const EXmlParserError& e) {
-      EXPECT_STREQ(e.what(), c.message);
-      EXPECT_EQ(e.line(), c.line);
-      EXPECT_EQ(e.column(), c.column);
-      EXPECT_EQ(e.where(),
-                "line " + std::to_string(c.line) + ", column " + std::to_string(c.column));
+    // a streaming parse, which decodes the texts of parts before the text has been read, reports
+    // the same places
+    for (const bool streaming : {false, true}) {
+      SCOPED_TRACE(std::string(c.input) + (streaming ? " (streaming)" : ""));
+      try {
+        RecordingHandler handler(true);
+        if (streaming)
+          parser_.Parse(std::string(c.input), handler);
+        else
+          parser_.Parse(std::string_view(c.input));
+        ADD_FAILURE() << "no error";
+      } catch (const EXmlParserError& e) {
+        EXPECT_STREQ(e.what(), c.message);
+        EXPECT_EQ(e.line(), c.line);
+        EXPECT_EQ(e.column(), c.column);
+        EXPECT_EQ(e.where(),
+                  "line " + std::to_string(c.line) + ", column " + std::to_string(c.column));
+      }
     }
+  }
+}
+
+TEST_F(XmlParserTest, StreamingHandsOverWhatTheTreeHolds) {
+  for (const char* text : {
+           "<A>1</A><B><C>x &amp; y</C><![CDATA[c&amp;]]></B>",
+           "<S>t<A>1</A><S>u<B>2</B><S></S><C><S><D>3</D></S></C></S>v</S><E>4</E>",
+           // unclosed elements are completed at the end, the last token is never examined
+           "<S><A>1</A><S><B><C>2</C>",
+           "<S><A>&lt;1&gt;</A></S></>ignored<B>2</B>",
+           "<?xml version=\"1.0\"?>\r\n<S><A>1</A></S>",
+           "",
+       }) {
+    SCOPED_TRACE(text);
+    std::vector<std::string> expected;
+    RecordingHandler::Expect(Parse(text), 1, expected);
+    RecordingHandler handler;
+    parser_.Parse(std::string(text), handler);
+    EXPECT_EQ(handler.seen, expected);
+    EXPECT_EQ(parser_.Root().ChildCount(), 0);
+  }
+}
+
+TEST_F(XmlParserTest, HandlerErrorWaitsForTheWholeText) {
+  // nothing is handed over after the handler threw; its error comes once the text has been read
+  RecordingHandler handler;
+  EXPECT_THROW(parser_.Parse(std::string("<S><A>1</A><THROW></THROW><B>2</B></S>"), handler),
+               std::runtime_error);
+  EXPECT_EQ(handler.seen, (std::vector<std::string>{"2:A[=1]", "2:THROW"}));
+  // an error of the text anywhere takes precedence
+  for (const char* text : {"<S><THROW></THROW><B>2</C></S>", "<S><THROW></THROW><B>2</B><C"}) {
+    SCOPED_TRACE(text);
+    RecordingHandler h;
+    EXPECT_THROW(parser_.Parse(std::string(text), h), EXmlParserError);
   }
 }
 
