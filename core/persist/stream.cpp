@@ -10,12 +10,14 @@ EStreamError::EStreamError(const std::string& message, size_t offset)
     : std::runtime_error(message + " (byte " + std::to_string(offset) + ")"), offset_(offset) {}
 
 void TStreamWriter::U16(uint16_t v) {
+  Room(2);
   bytes_ += static_cast<char>(v & 0xFF);
   bytes_ += static_cast<char>(v >> 8);
 }
 
 void TStreamWriter::I32(int32_t v) {
   const auto u = static_cast<uint32_t>(v);
+  Room(4);
   for (int i = 0; i < 4; ++i) bytes_ += static_cast<char>(u >> (8 * i));
 }
 
@@ -27,10 +29,12 @@ void TStreamWriter::Point(const TPoint& p) {
 void TStreamWriter::DateTime(TDateTime v) {
   uint64_t bits;
   std::memcpy(&bits, &v, sizeof bits);
+  Room(8);
   for (int i = 0; i < 8; ++i) bytes_ += static_cast<char>(bits >> (8 * i));
 }
 
 void TStreamWriter::GuidBytes(const Guid& g) {
+  Room(g.bytes.size());
   bytes_.append(reinterpret_cast<const char*>(g.bytes.data()), g.bytes.size());
 }
 
@@ -48,6 +52,7 @@ void TStreamWriter::String(std::string_view text) {
     }
   }
   I32(static_cast<int32_t>(stored.size() + 1));
+  Room(stored.size() + 1);
   bytes_ += stored;
   bytes_ += '\0';
 }

@@ -6,11 +6,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/platform/datetime.h"
 #include "core/platform/font.h"
 #include "core/platform/guid.h"
+#include "core/platform/huge_pages.h"
 #include "core/platform/text.h"
 
 namespace dravelin {
@@ -51,7 +53,10 @@ inline constexpr int32_t kMaxStreamString = 10000;
 class TStreamWriter {
  public:
   void Tag(uint16_t tag) { U16(tag); }
-  void U8(uint8_t v) { bytes_ += static_cast<char>(v); }
+  void U8(uint8_t v) {
+    Room(1);
+    bytes_ += static_cast<char>(v);
+  }
   void Bool(bool b) { U8(b ? 1 : 0); }
   void U16(uint16_t v);
   void I32(int32_t v);
@@ -66,6 +71,8 @@ class TStreamWriter {
   void Font(const TFont& font);
 
   const std::string& bytes() const { return bytes_; }
+  // The bytes written; the writer holds none afterwards.
+  std::string TakeBytes() { return std::exchange(bytes_, std::string()); }
 
   // Names the object and the field being written, so that a cut text can be reported.
   void SetObject(std::string object) { object_ = std::move(object); }
@@ -74,6 +81,11 @@ class TStreamWriter {
   const std::vector<StreamCut>& cuts() const { return cuts_; }
 
  private:
+  // A whole model is written into bytes_, which grows in huge pages.
+  void Room(size_t n) {
+    if (bytes_.capacity() - bytes_.size() < n) ReserveWithHugePages(bytes_, bytes_.size() + n);
+  }
+
   std::string bytes_;
   std::string object_;
   const char* field_ = "";

@@ -11,14 +11,7 @@ namespace dravelin {
 void TextLinesBuilder::Append(const TextLines& lines) {
   size_t size = text_.size();
   for (const std::string& l : lines) size += l.size() + 2;
-  if (size > text_.capacity()) {
-    // a new buffer of twice the need, advised before the old text is copied into it
-    std::string bigger;
-    bigger.reserve(2 * size);
-    PreferHugePages(bigger.data(), bigger.capacity());
-    bigger += text_;
-    text_.swap(bigger);
-  }
+  ReserveWithHugePages(text_, size);
   for (const std::string& l : lines) {
     text_ += l;
     text_ += "\r\n";

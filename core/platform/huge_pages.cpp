@@ -20,4 +20,13 @@ void PreferHugePages(void* data, size_t size) {
 #endif
 }
 
+void ReserveWithHugePages(std::string& text, size_t size) {
+  if (size <= text.capacity()) return;
+  std::string bigger;
+  bigger.reserve(2 * size);
+  PreferHugePages(bigger.data(), bigger.capacity());
+  bigger += text;
+  text.swap(bigger);
+}
+
 }  // namespace dravelin

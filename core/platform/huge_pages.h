@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 namespace dravelin {
 
@@ -11,5 +12,10 @@ namespace dravelin {
 // it before the memory is first written. Only advice: nothing happens where the system offers no
 // huge pages or declines, and the memory behaves the same either way.
 void PreferHugePages(void* data, size_t size);
+
+// Makes room for at least size bytes in text, for a text that grows large by appending: when the
+// capacity is smaller, the text moves to a buffer of twice that size, advised for huge pages
+// before the text is copied into it.
+void ReserveWithHugePages(std::string& text, size_t size);
 
 }  // namespace dravelin

@@ -92,7 +92,7 @@ void TProjekt::Save(const std::string& file_name) {
     if (OnBeforeStreamSave) OnBeforeStreamSave(*this);
     TStreamWriter stream;
     WriteStreamModel(stream);
-    content = stream.bytes();
+    content = stream.TakeBytes();
     LastSaveCuts = stream.cuts();
   }
   WriteFileSafely(file_name, content, MakeBackup ? BackupName(file_name) : std::string());
