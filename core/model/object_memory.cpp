@@ -66,7 +66,7 @@ void* AllocateModelObject(size_t size) {
 void FreeModelObject(void* memory, size_t size) noexcept {
   if (memory == nullptr) return;
   if (FromGeneralHeap(size)) {
-    ::operator delete(memory, size);
+    ::operator delete(memory);
     return;
   }
   Pool& pool = ThePool();
