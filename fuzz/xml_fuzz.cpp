@@ -1,11 +1,13 @@
 // Fuzz target of the XML reader: any input either parses or raises EXmlParserError; every node of
-// the tree then answers the value readers or raises EConvertError. Also checks that escaping and
-// CDATA sections give back any text whole.
+// the tree then answers the value readers or raises EConvertError. A streaming parse of the same
+// input hands over exactly the parts of that tree, or fails with the same error. Also checks that
+// escaping and CDATA sections give back any text whole.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/persist/xml_parser.h"
@@ -51,6 +53,76 @@ void Walk(const TXmlElement& root) {
   }
 }
 
+// The subtree as text, written with an explicit stack.
+std::string Outline(const TXmlElement& root) {
+  std::string out;
+  std::vector<std::pair<const TXmlElement*, int>> stack = {{&root, 0}};
+  while (!stack.empty()) {
+    auto& [node, next] = stack.back();
+    if (next == 0) {
+      out += '(';
+      out += node->kind() == XmlNodeKind::Element ? node->name() : node->text();
+    }
+    if (next == node->ChildCount()) {
+      out += ')';
+      stack.pop_back();
+      continue;
+    }
+    const TXmlElement* child = &node->Child(next++);
+    stack.push_back({child, 0});
+  }
+  return out;
+}
+
+bool Streams(int depth, std::string_view name) {
+  return depth <= 2 || name.starts_with('S');
+}
+
+class Recorder : public TXmlStreamHandler {
+ public:
+  bool StreamChildren(int depth, std::string_view name) override { return Streams(depth, name); }
+  void OnElement(int depth, const TXmlElement& element) override {
+    parts.push_back(std::to_string(depth) + Outline(element));
+  }
+  std::vector<std::string> parts;
+};
+
+// What a streaming parse hands over, taken from the tree: the element children of streamed
+// elements in document order, descending into those that are streamed themselves.
+std::vector<std::string> ExpectedParts(const TXmlElement& root) {
+  std::vector<std::string> parts;
+  std::vector<std::pair<const TXmlElement*, int>> stack = {{&root, 0}};
+  while (!stack.empty()) {
+    auto& [node, next] = stack.back();
+    if (next == node->ChildCount()) {
+      stack.pop_back();
+      continue;
+    }
+    const TXmlElement& child = node->Child(next++);
+    if (child.kind() != XmlNodeKind::Element) continue;
+    const int depth = static_cast<int>(stack.size());
+    if (Streams(depth, child.name()))
+      stack.push_back({&child, 0});
+    else
+      parts.push_back(std::to_string(depth) + Outline(child));
+  }
+  return parts;
+}
+
+void CheckStreaming(std::string_view text, const EXmlParserError* error,
+                    const std::vector<std::string>& expected) {
+  Recorder recorder;
+  try {
+    TXmlParser().Parse(std::string(text), recorder);
+  } catch (const EXmlParserError& e) {
+    if (!error || std::string_view(e.what()) != error->what() || e.line() != error->line() ||
+        e.column() != error->column())
+      std::abort();
+    return;
+  }
+  if (error || recorder.parts != expected) std::abort();
+}
+
 void CheckRoundTrips(std::string_view text) {
   TXmlParser parser;
   parser.Parse(XmlText("A", text));
@@ -72,8 +144,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     parser.Parse(text);
     Walk(parser.Root());
+    CheckStreaming(text, nullptr, ExpectedParts(parser.Root()));
   } catch (const EXmlParserError& e) {
     if (e.line() < 1 || e.column() < 1) std::abort();
+    CheckStreaming(text, &e, {});
   }
   CheckRoundTrips(text);
   return 0;
