@@ -13,8 +13,7 @@ namespace {
 constexpr size_t kGranule = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 // Larger objects are rare; they come from the general heap.
 constexpr size_t kLargest = 4096;
-constexpr size_t kHugePage = size_t{2} << 20;
-constexpr size_t kBlock = 4 * kHugePage;
+constexpr size_t kBlock = 4 * kHugePageSize;
 
 struct FreeObject {
   FreeObject* next;
@@ -38,11 +37,16 @@ bool FromGeneralHeap(size_t size) {
   return !kModelObjectPool || size > kLargest;
 }
 
+// Objects of sizes that round up to the same number of granules share a free list.
+size_t SizeClass(size_t size) {
+  return (size + kGranule - 1) / kGranule;
+}
+
 }  // namespace
 
 void* AllocateModelObject(size_t size) {
   if (FromGeneralHeap(size)) return ::operator new(size);
-  const size_t size_class = (size + kGranule - 1) / kGranule;
+  const size_t size_class = SizeClass(size);
   Pool& pool = ThePool();
   std::lock_guard lock(pool.mutex);
   if (FreeObject* object = pool.free[size_class]) {
@@ -52,7 +56,7 @@ void* AllocateModelObject(size_t size) {
   const size_t bytes = size_class * kGranule;
   if (static_cast<size_t>(pool.end - pool.next) < bytes) {
     // a new block; the few bytes left in the last one stay unused
-    void* block = std::aligned_alloc(kHugePage, kBlock);
+    void* block = std::aligned_alloc(kHugePageSize, kBlock);
     if (block == nullptr) throw std::bad_alloc();
     PreferHugePages(block, kBlock);
     pool.next = static_cast<char*>(block);
@@ -71,7 +75,7 @@ void FreeModelObject(void* memory, size_t size) noexcept {
   }
   Pool& pool = ThePool();
   std::lock_guard lock(pool.mutex);
-  FreeObject*& head = pool.free[(size + kGranule - 1) / kGranule];
+  FreeObject*& head = pool.free[SizeClass(size)];
   head = new (memory) FreeObject{head};
 }
 

@@ -98,6 +98,15 @@ class XmlModelReader : public TXmlStreamHandler {
   }
 
   void ReadErdPart(const TXmlElement& e, std::string_view name) {
+    if (name == "ENT") {
+      ReadEntity(e);
+      return;
+    }
+    if (name == "SUBMODEL") {
+      ReadItem(p_.Submodels, e);
+      ReadItems(p_.SubmodelItems, e, "SUBMODIT");
+      return;
+    }
     // the list elements the specified form has, then those it leaves out
     const std::pair<const char*, TListCleared*> lists[] = {{"DICTLIST", &p_.Dictionary},
                                                            {"STAMPS", &p_.Stamps},
@@ -113,15 +122,6 @@ class XmlModelReader : public TXmlStreamHandler {
                                                            {"USERS", &p_.Users},
                                                            {"PERMISSIONS", &p_.UserPermissions},
                                                            {"ROLEUSERS", &p_.UserRoleUsers}};
-    if (name == "ENT") {
-      ReadEntity(e);
-      return;
-    }
-    if (name == "SUBMODEL") {
-      ReadItem(p_.Submodels, e);
-      ReadItems(p_.SubmodelItems, e, "SUBMODIT");
-      return;
-    }
     for (const auto& [tag, list] : lists)
       if (name == tag) ReadItems(*list, e, list->CreateItem()->XmlTag());
   }

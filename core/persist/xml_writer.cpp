@@ -8,15 +8,20 @@ namespace dravelin {
 
 namespace {
 
-// Appends "<tag>value</tag>"; the writers build nested elements in one text this way.
-void AppendRaw(std::string& out, std::string_view tag, std::string_view value) {
+// Appends "<tag>", what body appends, "</tag>"; the writers build nested elements in one text.
+template <class Body>
+void AppendElement(std::string& out, std::string_view tag, Body body) {
   out += '<';
   out += tag;
   out += '>';
-  out += value;
+  body();
   out += "</";
   out += tag;
   out += '>';
+}
+
+void AppendRaw(std::string& out, std::string_view tag, std::string_view value) {
+  AppendElement(out, tag, [&] { out += value; });
 }
 
 void AppendInt(std::string& out, std::string_view tag, int32_t n) {
@@ -41,13 +46,7 @@ std::string XmlRaw(std::string_view tag, std::string_view value) {
 std::string XmlText(std::string_view tag, std::string_view text) {
   std::string out;
   out.reserve(2 * tag.size() + text.size() + 5);
-  out += '<';
-  out += tag;
-  out += '>';
-  AppendXmlEscaped(out, text);
-  out += "</";
-  out += tag;
-  out += '>';
+  AppendElement(out, tag, [&] { AppendXmlEscaped(out, text); });
   return out;
 }
 

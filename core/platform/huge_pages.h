@@ -8,6 +8,9 @@
 
 namespace dravelin {
 
+// The size of a huge page, which PreferHugePages asks for.
+inline constexpr size_t kHugePageSize = size_t{2} << 20;
+
 // Asks the system to back the whole 2 MiB pages inside [data, data + size) with huge pages; call
 // it before the memory is first written. Only advice: nothing happens where the system offers no
 // huge pages or declines, and the memory behaves the same either way.
