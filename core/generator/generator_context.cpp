@@ -240,11 +240,9 @@ void Tgenerator::SetRelationship(TRelace* r) {
   const std::string parent_table = parent ? parent->PHNAME.str() : std::string();
   const std::string child_table = child ? child->PHNAME.str() : std::string();
   SetText(GenValue::RELNAME, r->NAME.str());
-  std::string physical = ReplaceAllNoCase(r->PhysicalName, "%parenttablename%", parent_table);
-  physical = ReplaceAllNoCase(physical, "%childtablename%", child_table);
-  physical = ReplaceAllNoCase(physical, "%relname%", r->NAME.str());
-  const size_t max_name = project_.TypeSet ? project_.TypeSet->MAXLENGTHCOLNAME : 0;
-  SetText(GenValue::FRELNAME, max_name ? Utf8Left(physical, max_name) : physical);
+  const auto& names = RunIndex().relationship_names;
+  const auto name = names.find(r->ID);
+  SetText(GenValue::FRELNAME, name != names.end() ? name->second : std::string());
   SetText(GenValue::PARENTTABLENAME, parent_table);
   SetText(GenValue::CHILDTABLENAME, child_table);
   SetText(GenValue::RELDESCRIPTION, r->DESCR);

@@ -1,6 +1,7 @@
 #include "core/generator/generator_index.h"
 
 #include "core/project/projekt.h"
+#include "core/project/relation_names.h"
 
 namespace dravelin {
 
@@ -18,6 +19,7 @@ Tgenerator::Index::Index(const TProjekt& project) {
     relationships_as_child[r.IDENTTO].push_back(&r);
     relationships_as_parent[r.IDENTFROM].push_back(&r);
   }
+  relationship_names = RelationshipConstraintNames(project);
 }
 
 const Tgenerator::Index& Tgenerator::RunIndex() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct Tgenerator::Index {
   ById<TAlterKeyItem> items_of_key;           // by IDALTERKEY
   ById<TRelace> relationships_as_child;       // key-migrating, by IDENTTO
   ById<TRelace> relationships_as_parent;      // key-migrating, by IDENTFROM
+  // FRELNAME of each key-migrating relationship, by ID (RelationshipConstraintNames)
+  std::unordered_map<int32_t, std::string> relationship_names;
 
   // The items of the map under id; an empty list when there are none.
   template <class T>

@@ -4,6 +4,7 @@
 #include "core/platforms/platform_lookup.h"
 #include "core/platforms/typ_sady.h"
 #include "core/project/projekt.h"
+#include "core/project/relation_names.h"
 #include "core/project/submodel_ops.h"
 
 namespace dravelin {
@@ -88,7 +89,9 @@ TProjekt::Column TProjekt::EffectiveColumn(int32_t attribute) const {
 
 void TProjekt::ApplyPlatformRiDefaults() {
   std::string name;
-  DEFAUTPHRELNAME = PlatformVariable(*this, "DEFAUTPHRELNAME", name) ? name : std::string();
+  DEFAUTPHRELNAME = PlatformVariable(*this, "DEFAUTPHRELNAME", name)
+                        ? name
+                        : std::string(kDefaultRelationshipNamePattern);
   LDRIPARUPDRESTRICT = PlatformFlag(*this, "lDriParUpdRestrict");
   LDRIPARUPDCASCADE = PlatformFlag(*this, "lDriParUpdCascade");
   LDRIPARUPDSETNULL = PlatformFlag(*this, "lDriParUpdSetNull");

@@ -276,7 +276,8 @@ class TProjekt : public Dispatchable {
   std::string DictItemPhysicalTypeText(const TDict_item& item) const;
   // PHNAME of that domain; empty when there is none.
   std::string DictItemPhysicalName(int32_t item) const;
-  // The referential-integrity switches and the default relationship name from the platform.
+  // The referential-integrity switches and the default relationship name from the platform; a
+  // platform without a DEFAUTPHRELNAME variable gives kDefaultRelationshipNamePattern.
   void ApplyPlatformRiDefaults();
   // A new, enabled, empty model template; the caller sets its level and owner.
   TTemplate* AddTemplate();
