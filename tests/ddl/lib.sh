@@ -94,9 +94,10 @@ pg_script_roles="rolname <> 'postgres' and rolname !~ '^pg_'"
 pg_admin() { PGOPTIONS='-c client_min_messages=warning' psql -X -q -At -v ON_ERROR_STOP=1 -d postgres "$@"; }
 mariadb_admin() { mariadb --defaults-file="$MARIADB_DEFAULTS" -N -B "$@"; }
 
-# Drops the database DBNAME if it exists, drops the users and roles earlier scripts left on the
-# server (they are server-wide), and creates DBNAME empty. Fails with the client's message.
-reset_database() {
+# Drops the database DBNAME if it exists and creates it empty, with the default character set a
+# server has out of the box (latin1 on MariaDB, none on Firebird), so that the script has to ask
+# for what it needs. The server's users and roles stay. Fails with the client's message.
+fresh_database() {
   local platform=$1 db=$2 target
   target=$(database_target "$platform" "$db")
   case $platform in
@@ -107,8 +108,28 @@ reset_database() {
     fi
     local dialect=3
     [ "$platform" = firebird1 ] && dialect=1
-    printf "set sql dialect %s;\ncreate database '%s' default character set UTF8;\n" \
-      "$dialect" "$target" | fb_isql "$platform" || return 1
+    printf "set sql dialect %s;\ncreate database '%s';\n" "$dialect" "$target" | fb_isql "$platform" ||
+      return 1
+    ;;
+  postgresql)
+    pg_admin -c "drop database if exists \"$db\" with (force)" || return 1
+    pg_admin -c "create database \"$db\"" || return 1
+    ;;
+  mysql)
+    mariadb_admin -e "drop database if exists \`$db\`; create database \`$db\` character set latin1;" ||
+      return 1
+    ;;
+  sqlite) rm -f "$target" ;;
+  esac
+}
+
+# Drops the users and roles earlier scripts left on the server (they are server-wide); Firebird
+# reads its users through DBNAME, which must exist. Fails with the client's message.
+drop_script_accounts() {
+  local platform=$1 db=$2 target
+  target=$(database_target "$platform" "$db")
+  case $platform in
+  firebird*)
     local users
     users=$(printf "set heading off;\nselect trim(sec\$user_name) from sec\$users where sec\$user_name <> 'SYSDBA';\n" |
       fb_isql "$platform" "$target" | sed -e 's/[[:space:]]*$//' -e '/^$/d') || return 1
@@ -119,7 +140,6 @@ reset_database() {
     done
     ;;
   postgresql)
-    pg_admin -c "drop database if exists \"$db\" with (force)" || return 1
     local roles
     roles=$(pg_admin -c "select string_agg(quote_ident(rolname), ',') from pg_roles where $pg_script_roles") ||
       return 1
@@ -130,7 +150,6 @@ reset_database() {
       done
       pg_admin -c "drop role $roles" || return 1
     fi
-    pg_admin -c "create database \"$db\"" || return 1
     ;;
   mysql)
     local drops
@@ -138,12 +157,13 @@ reset_database() {
         if(is_role = 'Y', '', concat('@', quote(host))), ';') from mysql.user
       where concat(user, '@', host) not in ($(sed "s/.*/'&'/" "$servers_dir/mariadb/baseline-users" | paste -sd,))") ||
       return 1
-    mariadb_admin -e "drop database if exists \`$db\`; $drops create database \`$db\` character set utf8mb4;" ||
-      return 1
+    [ -z "$drops" ] || mariadb_admin -e "$drops" || return 1
     ;;
-  sqlite) rm -f "$target" ;;
   esac
 }
+
+# A fresh database DBNAME on a server without the users and roles earlier scripts left.
+reset_database() { fresh_database "$1" "$2" && drop_script_accounts "$1" "$2"; }
 
 # Runs the script FILE on the database with the platform's client, stopping at the first
 # error; returns non-zero with the client's message on stderr/stdout when a statement fails.
@@ -228,28 +248,56 @@ run_behaviour() {
 }
 
 # Runs SCRIPT on a fresh database DBNAME, compares the catalogue with CATALOG (rewrites it
-# instead when DRAVELIN_UPDATE_GOLDEN=1) and runs BEHAVIOUR when that file exists. Prints what
-# differs; returns 1 on any failure.
+# instead when DRAVELIN_UPDATE_GOLDEN=1) and runs BEHAVIOUR when that file exists. RUNS holds the
+# words of case_runs: "twice" runs the script a second time on DBNAME before the checks, "second"
+# runs it afterwards on a second fresh database of the same server, whose catalogue must be the
+# same. Prints what differs; returns 1 on any failure.
 check_on_server() {
-  local platform=$1 script=$2 catalog=$3 behaviour=$4 db=$5 here
-  here=$(dirname "${BASH_SOURCE[0]}")
+  local platform=$1 script=$2 catalog=$3 behaviour=$4 db=$5 runs=" ${6:-} "
   reset_database "$platform" "$db" || { echo "$platform: cannot create the database $db"; return 1; }
   run_sql "$platform" "$db" "$script" || { echo "$platform: the script failed: $script"; return 1; }
-  local listing
-  listing=$(bash "$here/catalog.sh" "$platform" "$db") || return 1
+  if [[ $runs == *" twice "* ]]; then
+    run_sql "$platform" "$db" "$script" ||
+      { echo "$platform: the script failed when run again on $db: $script"; return 1; }
+  fi
+  compare_catalog "$platform" "$db" "$catalog" || return 1
+  if [ -f "$behaviour" ]; then
+    run_behaviour "$platform" "$db" "$behaviour" || { echo "$platform: behaviour checks failed"; return 1; }
+  fi
+  if [[ $runs == *" second "* ]]; then
+    local second=${db}_2
+    fresh_database "$platform" "$second" || { echo "$platform: cannot create the database $second"; return 1; }
+    run_sql "$platform" "$second" "$script" ||
+      { echo "$platform: the script failed on a second database of the server: $script"; return 1; }
+    DRAVELIN_UPDATE_GOLDEN= compare_catalog "$platform" "$second" "$catalog" || return 1
+  fi
+}
+
+# Compares the catalogue of DBNAME with CATALOG, or rewrites CATALOG when DRAVELIN_UPDATE_GOLDEN=1.
+compare_catalog() {
+  local platform=$1 db=$2 catalog=$3 listing
+  listing=$(bash "$(dirname "${BASH_SOURCE[0]}")/catalog.sh" "$platform" "$db") || return 1
   if [ "${DRAVELIN_UPDATE_GOLDEN:-}" = 1 ]; then
     printf '%s\n' "$listing" >"$catalog"
     echo "$platform: wrote $catalog"
   elif [ ! -f "$catalog" ]; then
     echo "$platform: no $catalog (DRAVELIN_UPDATE_GOLDEN=1 writes it)"
     return 1
-  elif ! diff -u --label "$catalog" --label "$platform catalogue" "$catalog" - <<<"$listing"; then
-    echo "$platform: the catalogue differs from $catalog"
+  elif ! diff -u --label "$catalog" --label "$platform catalogue of $db" "$catalog" - <<<"$listing"; then
+    echo "$platform: the catalogue of $db differs from $catalog"
     return 1
   fi
-  if [ -f "$behaviour" ]; then
-    run_behaviour "$platform" "$db" "$behaviour" || { echo "$platform: behaviour checks failed"; return 1; }
-  fi
+}
+
+# How often and where a case's script runs on PLATFORM (see check_on_server): "twice" when its
+# arguments switch drop-tables on, so that it drops what it makes and must run again over its own
+# work; "second" on the platforms whose users and roles belong to the whole server (PostgreSQL,
+# Firebird), so that a second database of the server finds them made.
+case_runs() {
+  local platform=$1 case_dir=$2 runs=()
+  if [ -f "$case_dir/args" ] && grep -q 'drop-tables=on' "$case_dir/args"; then runs+=(twice); fi
+  case $platform in firebird* | postgresql) runs+=(second) ;; esac
+  echo "${runs[*]}"
 }
 
 # The platform folder a case lives in (tests/ddl/<platform>/<case>).

@@ -11,6 +11,8 @@
 
 -- focused model: script before
 
+alter database set default character set UTF8;
+commit;
 set term ^ ;
 execute block as
   declare variable c varchar(63);
@@ -151,7 +153,14 @@ BEGIN
 END^
 set term ; ^
 
-create role team_lead;
+set term ^ ;
+execute block as
+begin
+  if (not exists(select 1 from rdb$roles where rdb$role_name = 'TEAM_LEAD')) then
+    execute statement 'create role team_lead';
+end^
+set term ; ^
+commit;
 
 grant select, insert, update, delete on staff_member to team_lead;
 grant select on v_team_member to team_lead;

@@ -9,6 +9,8 @@
 -- Platform: InterBase 6 / Firebird, dialect 1
 -- ============================================================
 
+alter database set default character set UTF8;
+commit;
 create domain d_amount as DECIMAL(12,2) default 0 check (VALUE >= 0);
 create domain d_label as VARCHAR(60);
 

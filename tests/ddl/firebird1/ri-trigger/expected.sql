@@ -9,6 +9,8 @@
 -- Platform: InterBase 6 / Firebird, dialect 1
 -- ============================================================
 
+alter database set default character set UTF8;
+commit;
 create table dept (
     region_code CHAR(2) not null,
     dept_no SMALLINT not null,

@@ -9,6 +9,8 @@
 -- Platform: Firebird 3 and later, dialect 3
 -- ============================================================
 
+alter database set default character set UTF8;
+commit;
 create domain d_amount as DECIMAL(12,2) default 0 check (VALUE >= 0);
 create domain d_label as VARCHAR(60);
 

@@ -11,6 +11,8 @@
 
 -- Order management: script before the tables
 
+alter database set default character set UTF8;
+commit;
 set term ^ ;
 execute block as
   declare variable c varchar(63);
@@ -472,8 +474,16 @@ BEGIN
 END^
 set term ; ^
 
-create role sales_clerk;
-create role sales_manager;
+set term ^ ;
+execute block as
+begin
+  if (not exists(select 1 from rdb$roles where rdb$role_name = 'SALES_CLERK')) then
+    execute statement 'create role sales_clerk';
+  if (not exists(select 1 from rdb$roles where rdb$role_name = 'SALES_MANAGER')) then
+    execute statement 'create role sales_manager';
+end^
+set term ; ^
+commit;
 
 grant select, update on customer to sales_clerk;
 grant select, insert, update, delete on sales_order to sales_clerk;

@@ -9,6 +9,8 @@
 -- Platform: Firebird 3 and later, dialect 3
 -- ============================================================
 
+alter database set default character set UTF8;
+commit;
 create table dept (
     region_code CHAR(2) not null,
     dept_no SMALLINT not null,

@@ -51,7 +51,7 @@ CREATE TABLE dept (
    CONSTRAINT pk_dept PRIMARY KEY (region_code, dept_no),
    CONSTRAINT ck_dept_budget CHECK (budget >= 0),
    CONSTRAINT ak_dept_name UNIQUE (dept_name)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE team (
    team_no smallint NOT NULL,
@@ -59,13 +59,13 @@ CREATE TABLE team (
    region_code char(2) NOT NULL,
    dept_no smallint NOT NULL,
    CONSTRAINT pk_team PRIMARY KEY (team_no, region_code, dept_no)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE grade (
    grade_code char(3) NOT NULL,
    grade_name varchar(60) NOT NULL,
    CONSTRAINT pk_grade PRIMARY KEY (grade_code)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE staff_member (
    member_id int NOT NULL,
@@ -79,7 +79,7 @@ CREATE TABLE staff_member (
    grade_code char(3) NOT NULL DEFAULT 'STD',
    CONSTRAINT pk_staff_member PRIMARY KEY (member_id),
    CONSTRAINT ck_staff_member_hours CHECK (weekly_hours BETWEEN 1 AND 60)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE project (
    project_id int NOT NULL,
@@ -89,7 +89,7 @@ CREATE TABLE project (
    dept_no smallint NOT NULL,
    CONSTRAINT pk_project PRIMARY KEY (project_id),
    CONSTRAINT ck_project_state CHECK (state IN ('O', 'C'))
-);
+) DEFAULT CHARSET=utf8mb4;
 
 ALTER TABLE team ADD CONSTRAINT fk_dept_team FOREIGN KEY (region_code,dept_no)
    REFERENCES dept (region_code,dept_no) ON DELETE CASCADE ON UPDATE CASCADE;

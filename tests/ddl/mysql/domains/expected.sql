@@ -15,19 +15,19 @@ CREATE TABLE dept (
    dept_name varchar(60) NOT NULL,
    budget decimal(12,2) NOT NULL DEFAULT 0,
    CONSTRAINT ck_dept_budget CHECK (budget >= 0)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE team (
    team_no smallint NOT NULL,
    team_name varchar(60) NOT NULL,
    region_code char(2) NOT NULL,
    dept_no smallint NOT NULL
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE grade (
    grade_code char(3) NOT NULL,
    grade_name varchar(60) NOT NULL
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE staff_member (
    member_id int NOT NULL,
@@ -40,7 +40,7 @@ CREATE TABLE staff_member (
    dept_no smallint,
    grade_code char(3) NOT NULL DEFAULT 'STD',
    CONSTRAINT ck_staff_member_hours CHECK (weekly_hours BETWEEN 1 AND 60)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE project (
    project_id int NOT NULL,
@@ -49,5 +49,5 @@ CREATE TABLE project (
    region_code char(2) NOT NULL,
    dept_no smallint NOT NULL,
    CONSTRAINT ck_project_state CHECK (state IN ('O', 'C'))
-);
+) DEFAULT CHARSET=utf8mb4;
 

@@ -134,26 +134,26 @@ CREATE TABLE country (
    country_code char(2) NOT NULL,
    country_name varchar(100) NOT NULL,
    CONSTRAINT pk_country PRIMARY KEY (country_code)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE order_status (
    status_code char(3) NOT NULL,
    status_name varchar(40) NOT NULL,
    is_final boolean NOT NULL DEFAULT TRUE,
    CONSTRAINT pk_order_status PRIMARY KEY (status_code)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE payment_method (
    method_code char(3) NOT NULL,
    method_name varchar(40) NOT NULL,
    CONSTRAINT pk_payment_method PRIMARY KEY (method_code)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE carrier (
    carrier_id int auto_increment NOT NULL,
    carrier_name varchar(100) NOT NULL,
    CONSTRAINT pk_carrier PRIMARY KEY (carrier_id)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE employee (
    employee_id int auto_increment NOT NULL,
@@ -161,7 +161,7 @@ CREATE TABLE employee (
    email varchar(120) CHECK (email LIKE '%@%'),
    hired_on date NOT NULL,
    CONSTRAINT pk_employee PRIMARY KEY (employee_id)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE customer (
    customer_id int auto_increment NOT NULL,
@@ -173,7 +173,7 @@ CREATE TABLE customer (
    registered_at datetime NOT NULL DEFAULT CURRENT_TIMESTAMP,
    CONSTRAINT pk_customer PRIMARY KEY (customer_id),
    CONSTRAINT uq_customer_code UNIQUE (customer_code)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE person_customer (
    birth_day date,
@@ -185,7 +185,7 @@ CREATE TABLE person_customer (
    is_active boolean NOT NULL DEFAULT TRUE,
    registered_at datetime NOT NULL DEFAULT CURRENT_TIMESTAMP,
    CONSTRAINT pk_person_customer PRIMARY KEY (customer_id)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE company_customer (
    vat_number varchar(20) NOT NULL,
@@ -197,7 +197,7 @@ CREATE TABLE company_customer (
    is_active boolean NOT NULL DEFAULT TRUE,
    registered_at datetime NOT NULL DEFAULT CURRENT_TIMESTAMP,
    CONSTRAINT pk_company_customer PRIMARY KEY (customer_id)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE customer_address (
    address_no smallint NOT NULL,
@@ -207,20 +207,20 @@ CREATE TABLE customer_address (
    customer_id int NOT NULL,
    country_code char(2) NOT NULL,
    CONSTRAINT pk_customer_address PRIMARY KEY (address_no, customer_id)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE product_category (
    category_id int auto_increment NOT NULL,
    category_name varchar(100) NOT NULL,
    CONSTRAINT pk_product_category PRIMARY KEY (category_id)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE supplier (
    supplier_id int auto_increment NOT NULL,
    supplier_name varchar(100) NOT NULL,
    country_code char(2) NOT NULL,
    CONSTRAINT pk_supplier PRIMARY KEY (supplier_id)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE product (
    product_id int auto_increment NOT NULL,
@@ -233,7 +233,7 @@ CREATE TABLE product (
    CONSTRAINT pk_product PRIMARY KEY (product_id),
    CONSTRAINT ck_product_list_price CHECK (list_price >= 0),
    CONSTRAINT ak_product_sku UNIQUE (sku)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE warehouse (
    warehouse_id int auto_increment NOT NULL,
@@ -241,7 +241,7 @@ CREATE TABLE warehouse (
    warehouse_name varchar(100) NOT NULL,
    CONSTRAINT pk_warehouse PRIMARY KEY (warehouse_id),
    CONSTRAINT ak_warehouse_code UNIQUE (warehouse_code)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE stock_item (
    quantity_on_hand decimal(10,3) NOT NULL DEFAULT 0,
@@ -250,7 +250,7 @@ CREATE TABLE stock_item (
    product_id int NOT NULL,
    CONSTRAINT pk_stock_item PRIMARY KEY (warehouse_id, product_id),
    CONSTRAINT ck_stock_item_on_hand CHECK (quantity_on_hand >= 0)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE sales_order (
    order_id int auto_increment NOT NULL,
@@ -263,7 +263,7 @@ CREATE TABLE sales_order (
    status_code char(3) NOT NULL,
    CONSTRAINT pk_sales_order PRIMARY KEY (order_id),
    CONSTRAINT uq_sales_order_no UNIQUE (order_no)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE order_line (
    line_no smallint NOT NULL,
@@ -274,7 +274,7 @@ CREATE TABLE order_line (
    sku varchar(20) NOT NULL,
    CONSTRAINT pk_order_line PRIMARY KEY (line_no, order_id),
    CONSTRAINT ck_order_line_quantity CHECK (quantity > 0)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE payment (
    payment_id int auto_increment NOT NULL,
@@ -283,7 +283,7 @@ CREATE TABLE payment (
    order_id int NOT NULL,
    method_code char(3) NOT NULL,
    CONSTRAINT pk_payment PRIMARY KEY (payment_id)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE invoice (
    invoice_id int auto_increment NOT NULL,
@@ -293,7 +293,7 @@ CREATE TABLE invoice (
    total_amount decimal(12,2) NOT NULL DEFAULT 0 CHECK (total_amount >= 0),
    order_id int NOT NULL,
    CONSTRAINT pk_invoice PRIMARY KEY (invoice_id)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE shipment (
    shipment_id int auto_increment NOT NULL,
@@ -303,7 +303,7 @@ CREATE TABLE shipment (
    warehouse_id int NOT NULL,
    carrier_id int,
    CONSTRAINT pk_shipment PRIMARY KEY (shipment_id)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE shipment_line (
    shipped_quantity decimal(10,3) NOT NULL CHECK (shipped_quantity > 0),
@@ -311,7 +311,7 @@ CREATE TABLE shipment_line (
    line_no smallint NOT NULL,
    order_id int NOT NULL,
    CONSTRAINT pk_shipment_line PRIMARY KEY (shipment_id, line_no, order_id)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE order_event (
    event_id int auto_increment NOT NULL,
@@ -319,7 +319,7 @@ CREATE TABLE order_event (
    note varchar(200),
    order_id int NOT NULL,
    CONSTRAINT pk_order_event PRIMARY KEY (event_id)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 ALTER TABLE customer_address ADD CONSTRAINT fk_address_country FOREIGN KEY (country_code)
    REFERENCES country (country_code) ON DELETE RESTRICT ON UPDATE RESTRICT;

@@ -16,7 +16,7 @@ CREATE TABLE dept (
    budget decimal(12,2) NOT NULL DEFAULT 0,
    CONSTRAINT pk_dept PRIMARY KEY (region_code, dept_no),
    CONSTRAINT ck_dept_budget CHECK (budget >= 0)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE team (
    team_no smallint NOT NULL,
@@ -24,13 +24,13 @@ CREATE TABLE team (
    region_code char(2) NOT NULL,
    dept_no smallint NOT NULL,
    CONSTRAINT pk_team PRIMARY KEY (team_no, region_code, dept_no)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE grade (
    grade_code char(3) NOT NULL,
    grade_name varchar(60) NOT NULL,
    CONSTRAINT pk_grade PRIMARY KEY (grade_code)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE staff_member (
    member_id int NOT NULL,
@@ -44,7 +44,7 @@ CREATE TABLE staff_member (
    grade_code char(3) NOT NULL DEFAULT 'STD',
    CONSTRAINT pk_staff_member PRIMARY KEY (member_id),
    CONSTRAINT ck_staff_member_hours CHECK (weekly_hours BETWEEN 1 AND 60)
-);
+) DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE project (
    project_id int NOT NULL,
@@ -54,7 +54,7 @@ CREATE TABLE project (
    dept_no smallint NOT NULL,
    CONSTRAINT pk_project PRIMARY KEY (project_id),
    CONSTRAINT ck_project_state CHECK (state IN ('O', 'C'))
-);
+) DEFAULT CHARSET=utf8mb4;
 
 ALTER TABLE staff_member ADD CONSTRAINT fk_team_staff FOREIGN KEY (team_no,region_code,dept_no)
    REFERENCES team (team_no,region_code,dept_no);

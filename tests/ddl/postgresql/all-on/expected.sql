@@ -122,8 +122,8 @@ $$ LANGUAGE plpgsql;
 CREATE TRIGGER trg_staff_member_touch BEFORE UPDATE ON staff_member
   FOR EACH ROW EXECUTE FUNCTION trg_staff_member_touch_fn();
 
-create role team_lead;
-create role carol login;
+do $$ begin create role team_lead; exception when duplicate_object then null; end $$;
+do $$ begin create role carol login; exception when duplicate_object then null; end $$;
 
 grant team_lead to carol;
 

@@ -352,10 +352,10 @@ $$ LANGUAGE plpgsql;
 CREATE TRIGGER trg_sales_order_touch BEFORE UPDATE ON sales_order
   FOR EACH ROW EXECUTE FUNCTION trg_sales_order_touch_fn();
 
-create role sales_clerk;
-create role sales_manager;
-create role alice login;
-create role bob login;
+do $$ begin create role sales_clerk; exception when duplicate_object then null; end $$;
+do $$ begin create role sales_manager; exception when duplicate_object then null; end $$;
+do $$ begin create role alice login; exception when duplicate_object then null; end $$;
+do $$ begin create role bob login; exception when duplicate_object then null; end $$;
 
 grant sales_clerk to alice;
 grant sales_clerk to bob;
