@@ -10,6 +10,40 @@
 
 namespace dravelin {
 
+namespace {
+
+// Whether a belongs to the key that r carries from its parent.
+bool InParentKey(const TProjekt& p, const TAtribut& a, const TRelace& r) {
+  switch (r.ParentKeyKind) {
+    case kPrimaryKey:
+      return a.PK.value();
+    case kUniqueAttribute:
+      return a.ID == r.ParentKeyId;
+    case kAlternateKey:
+      for (const TAlterKeyItem& i : p.AlterKeyItems)
+        if (i.IDALTERKEY == r.ParentKeyId && i.IDATR == a.ID) return true;
+      return false;
+    default:
+      return false;
+  }
+}
+
+// Whether the unifying mode may make a carry the copy of source for r: never the source itself
+// and, when the relationship leads back to its own entity, never a key it carries, or the key
+// would become its own foreign key and lose its key flag at the next migration.
+bool MayCarryCopy(const TProjekt& p, const TAtribut& a, const TAtribut& source,
+                  const TRelace* r) {
+  if (a.ID == source.ID) return false;
+  return !r || r->IDENTFROM != r->IDENTTO || !InParentKey(p, a, *r);
+}
+
+// Whether a is a copy of b, for one of its relationships.
+bool CopiesFrom(const TAtribut& a, const TAtribut& b) {
+  return a.IDFKATR == b.ID || std::any_of(a.ExtraFkSources.begin(), a.ExtraFkSources.end(),
+                                          [&](const FkSource& s) { return s.attribute == b.ID; });
+}
+
+}  // namespace
 
 void TProjekt::TakeAttributeSnapshots() {
   for (TAtribut& a : Attributes) a.TakeSnapshot();
@@ -84,9 +118,10 @@ int TProjekt::FindMigrationTarget(const TAtribut& source, int32_t relationship,
   }
   if (KeyMigrationMode != 3) return -1;
   const std::string shown = source.RoleOrName();
+  const TRelace* r = Relations.FindById(relationship);
   for (int i = 0; i < Attributes.Count(); ++i) {
     const TAtribut* a = Attributes.Get(i);
-    if (AttributeAlive(a) && a->IDENT == child &&
+    if (AttributeAlive(a) && a->IDENT == child && MayCarryCopy(*this, *a, source, r) &&
         (a->IDFKATR == source.ID || a->RoleOrName() == shown))
       return i;
   }
@@ -103,7 +138,10 @@ void TProjekt::MergeSameNamedAttributes(int32_t entity) {
   std::vector<std::pair<TAtribut*, TAtribut*>> pairs;
   for (size_t i = 0; i < attrs.size(); ++i)
     for (size_t j = i + 1; j < attrs.size(); ++j)
-      if (attrs[i]->ID != attrs[j]->ID && SameText(Trim(attrs[i]->NAME.str()), Trim(attrs[j]->NAME.str())))
+      // a copy of an attribute of its own entity (a relationship to itself) stays apart from it
+      if (attrs[i]->ID != attrs[j]->ID && !CopiesFrom(*attrs[i], *attrs[j]) &&
+          !CopiesFrom(*attrs[j], *attrs[i]) &&
+          SameText(Trim(attrs[i]->NAME.str()), Trim(attrs[j]->NAME.str())))
         pairs.emplace_back(attrs[i], attrs[j]);
   for (auto [p, q] : pairs) {
     // an attribute already folded into another is gone; its later pairs have nothing to fold
@@ -274,7 +312,9 @@ bool TProjekt::MigrateOne(int32_t entity_id, bool rebuild, bool recompute_depend
       }
       const std::string shown = k.RoleOrName();
       for (TAtribut* a : child->OwnAttributes)
-        if (AttributeAlive(a) && (a->IDFKATR == k.ID || a->RoleOrName() == shown)) return a;
+        if (AttributeAlive(a) && MayCarryCopy(*this, *a, k, r) &&
+            (a->IDFKATR == k.ID || a->RoleOrName() == shown))
+          return a;
       return nullptr;
     };
     if (r->ParentKeyKind == kPrimaryKey || r->ParentKeyKind == kUniqueAttribute) {

@@ -28,4 +28,14 @@ copies=$("$dravelin" info "$work/migrated.dm2" | grep -E '^  TList_atrib: ' | aw
 "$dravelin" dump "$work/again.dm2" | grep -v -i -E 'modified|MODIFIED' > "$work/d2"
 grep -v -i -E 'modified|MODIFIED' "$work/dump" > "$work/d1"
 diff -q "$work/d1" "$work/d2" >/dev/null || fail "a second migration changed the model"
+
+# a relationship of an entity to itself keeps its key through repeated unifying migrations, as
+# load-edit-save cycles run them
+cp "$data/models/self_reference.dmx" "$work/self.dmx"
+for run in 1 2 3; do
+  "$dravelin" migrate "$work/self.dmx" --key-mode 3 || fail "self reference: migrate run $run"
+done
+"$dravelin" dump "$work/self.dmx" > "$work/self.dump"
+count=$("$dravelin" info "$work/self.dmx" | grep -E '^  TList_atrib: ' | awk '{print $2}')
+[ "$count" = 2 ] || fail "self reference: expected the key and its copy, got $count attributes"
 echo "keys: all passed"

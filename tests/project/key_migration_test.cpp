@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/platform/dialogs.h"
 #include "core/platforms/typ.h"
 #include "core/project/key_names.h"
@@ -163,6 +165,39 @@ TEST_F(KeyMigration, TwoRelationshipsShareCopiesOnlyInUnifyingMode) {
       EXPECT_EQ(in_b[1]->IDFKREL, first->ID);
       EXPECT_EQ(in_b[1]->ExtraFkSources,
                 (FkSourceList{{AttributeNamed(q, a, "id")->ID, second->ID}}));
+    }
+  }
+}
+
+// A relationship from an entity to itself, migrated again as every load does: the keys stay keys
+// and each gets one non-key copy of its own, in both modes.
+TEST_F(KeyMigration, ASelfReferenceKeepsItsKeyThroughRepeatedMigrations) {
+  struct Case {
+    uint8_t mode;
+    std::initializer_list<const char*> attributes;
+  };
+  for (const Case& c : {Case{0, {"*id"}}, Case{3, {"*id"}}, Case{3, {"*a", "*b", "note"}}}) {
+    SCOPED_TRACE(::testing::Message() << "mode " << int(c.mode) << ", " << c.attributes.size());
+    TProjekt q;
+    q.KeyMigrationMode = c.mode;
+    TEntita* e = AddEntityWith(q, "E", c.attributes);
+    std::vector<int32_t> keys;
+    for (const TAtribut* a : AttributesOf(q, e))
+      if (a->PK) keys.push_back(a->ID);
+    const TRelace* r = q.AddRelationship(e->ID, e->ID, kNonIdentifying);
+    for (int run = 0; run < 3; ++run) q.MigrateKeys(e->ID, true, true);
+    const auto attrs = AttributesOf(q, e);
+    ASSERT_EQ(attrs.size(), c.attributes.size() + keys.size());
+    for (int32_t key : keys) {
+      const TAtribut* k = q.Attributes.FindById(key);
+      ASSERT_NE(k, nullptr);
+      EXPECT_TRUE(k->PK.value());
+      EXPECT_FALSE(k->IsForeignKey());
+      EXPECT_TRUE(k->ExtraFkSources.empty());
+      const auto copies = std::count_if(attrs.begin(), attrs.end(), [&](const TAtribut* a) {
+        return a->IDFKATR == key && a->IDFKREL == r->ID && !a->PK;
+      });
+      EXPECT_EQ(copies, 1);
     }
   }
 }
