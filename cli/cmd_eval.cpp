@@ -75,10 +75,11 @@ struct ModelContext {
 // entity; an unknown table is a usage error.
 template <typename Body>
 int WithGenerator(const ModelContext& context, Body body) {
-  return WithModel(context.model, [&](TProjekt& project, std::string&, TGlobal&) {
+  return WithModel(context.model, ModelUse::NeedsPlatform, [&](TProjekt& project, std::string&, TGlobal& global) {
     project.ApplyUserEdits();
     project.RefreshVars();
     Tgenerator generator(project);
+    generator.FileAccess = TemplateFileAccess(context.model, global);
     generator.SetMessageHook([](int, const std::string& text) { std::cerr << text << '\n'; });
     for (TEntita& e : project.Entities)
       if (e.LGENER) generator.Tables().Add(&e);

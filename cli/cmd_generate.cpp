@@ -1,9 +1,9 @@
 // dravelin generate: the product's main job — a model in, the DDL script of its platform out.
 #include <atomic>
 #include <csignal>
-#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "cli/commands.h"
 #include "cli/with_model.h"
@@ -22,6 +22,10 @@ struct GenerateArgs {
   std::vector<std::string> options, actions;
   std::string tables, submodel, letter_case, start;
   bool no_tabs = false, allow_paths = false;
+  std::string template_output;  // where templates may write files; empty: nowhere
+  bool overwrite_template_files = false;
+  std::optional<uint64_t> max_expansions;
+  std::optional<size_t> max_script_size;
 };
 
 Tgenerator* running = nullptr;
@@ -109,25 +113,30 @@ bool ApplyArgs(const TProjekt& project, const GenerateArgs& args, RunSettings& s
   return true;
 }
 
-// The folder a path lies in ("." for a bare name).
-std::string FolderOf(const std::string& path) {
-  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  return parent.empty() ? std::string(".") : parent.string();
-}
-
 int RunGenerate(const GenerateArgs& args) {
   return WithModel(
-      args.model,
+      args.model, ModelUse::NeedsPlatform,
       [&](TProjekt& project, std::string& stage, TGlobal& global) {
         RunSettings settings = SettingsFromProject(project);
         if (!ApplyArgs(project, args, settings)) return int{kUsage};
+        if (!AnyStatementSwitchedOn(settings.options)) {
+          std::cerr << "dravelin: no kind of statement is switched on for this model, so the script "
+                       "holds only its header; switch kinds on with --option NAME=on (e.g. "
+                       "--option tables=on), one --option per kind:";
+          for (const RunSwitch& s : RunSwitches())
+            if (s.option != &GeneratorOptions::DictAsDomains) std::cerr << ' ' << s.cli_name;
+          std::cerr << '\n';
+        }
         const std::string& output = args.output;
         const bool to_stdout = output.empty() || output == "-";
 
         Tgenerator generator(project);
-        generator.FileAccess.write_dir = to_stdout ? std::string(".") : FolderOf(output);
-        generator.FileAccess.read_dirs = {FolderOf(args.model), FolderOf(global.TypeSetsFile)};
-        generator.FileAccess.allow_any_path = args.allow_paths;
+        settings.file_access = TemplateFileAccess(args.model, global);
+        settings.file_access.read_anywhere = args.allow_paths;
+        settings.file_access.write_dir = args.template_output;
+        settings.file_access.overwrite = args.overwrite_template_files;
+        if (args.max_expansions) settings.limits.max_expansions = *args.max_expansions;
+        if (args.max_script_size) settings.limits.max_script_size = *args.max_script_size;
         generator.SetMessageHook([](int, const std::string& text) { std::cerr << text << '\n'; });
         running = &generator;
         std::signal(SIGINT, OnInterrupt);
@@ -182,8 +191,21 @@ void RegisterGenerateCommand(CLI::App& app) {
   generate->add_option("--template", args->start,
                        "start from this template instead of createdatabase");
   generate->add_flag("--allow-template-paths", args->allow_paths,
-                     "let templates read and write files outside the model's and the script's "
-                     "folders");
+                     "let templates read files outside the model's and the definitions' folders");
+  generate->add_option("--template-output", args->template_output,
+                       "let templates write files (TEMPLATETOFILE) into this folder")
+      ->check(CLI::ExistingDirectory);
+  generate->add_flag("--overwrite-template-files", args->overwrite_template_files,
+                     "let templates replace files in that folder that the run did not create")
+      ->needs("--template-output");
+  generate->add_option("--max-expansions", args->max_expansions,
+                       "stop a run after this many macro calls and iteration items (default " +
+                           std::to_string(GeneratorLimits{}.max_expansions) + ")")
+      ->check(CLI::PositiveNumber);
+  generate->add_option("--max-script-size", args->max_script_size,
+                       "stop a run whose script grows beyond this many bytes (default " +
+                           std::to_string(GeneratorLimits{}.max_script_size) + ")")
+      ->check(CLI::PositiveNumber);
   generate->callback([args] { ExitStatus() = RunGenerate(*args); });
 }
 

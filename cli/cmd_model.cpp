@@ -52,7 +52,7 @@ void RegisterModelCommands(CLI::App& app) {
       "info", "Print a model's platform, stamp and the number of objects per list");
   info->add_option("FILE", *file, "model file (.dmx: XML, anything else: binary)")->required();
   info->callback([file] {
-    ExitStatus() = WithModel(*file, [](TProjekt& p, std::string&, TGlobal&) {
+    ExitStatus() = WithModel(*file, ModelUse::Read, [](TProjekt& p, std::string&, TGlobal&) {
       PrintInfo(p);
       return kOk;
     });
@@ -63,7 +63,7 @@ void RegisterModelCommands(CLI::App& app) {
       "dump", "Print every property and every object of a model, one field per line, for diffs");
   dump->add_option("FILE", *dump_file, "model file")->required();
   dump->callback([dump_file] {
-    ExitStatus() = WithModel(*dump_file, [](TProjekt& p, std::string&, TGlobal&) {
+    ExitStatus() = WithModel(*dump_file, ModelUse::Read, [](TProjekt& p, std::string&, TGlobal&) {
       for (const std::string& line : DumpModel(p)) std::cout << line << '\n';
       return kOk;
     });
@@ -77,7 +77,7 @@ void RegisterModelCommands(CLI::App& app) {
   save_as->add_option("OUT", *out, "model file to write (.dmx: XML, anything else: binary)")
       ->required();
   save_as->callback([in, out] {
-    ExitStatus() = WithModel(*in, [out](TProjekt& p, std::string& stage, TGlobal&) {
+    ExitStatus() = WithModel(*in, ModelUse::Read, [out](TProjekt& p, std::string& stage, TGlobal&) {
       SaveAs(p, *out, stage);
       return kOk;
     });
@@ -91,7 +91,7 @@ void RegisterModelCommands(CLI::App& app) {
   create->add_option("--platform", *platform, "platform ID or name (see dravelin platforms)")
       ->required();
   create->callback([new_file, platform] {
-    ExitStatus() = WithModel({}, [&](TProjekt& p, std::string& stage, TGlobal& global) {
+    ExitStatus() = WithModel({}, ModelUse::Read, [&](TProjekt& p, std::string& stage, TGlobal& global) {
       const TTyp_sady* set = FindPlatform(global.TypeSets, *platform);
       if (!set) {
         std::cerr << "dravelin: unknown platform \"" << *platform << "\" (see dravelin platforms)\n";
@@ -117,7 +117,7 @@ void RegisterModelCommands(CLI::App& app) {
                       "0: copies per relationship; 3: copies unified by source or by name")
       ->check(CLI::IsMember({0, 3}));
   migrate->callback([model, output, key_mode] {
-    ExitStatus() = WithModel(*model, [&](TProjekt& p, std::string& stage, TGlobal&) {
+    ExitStatus() = WithModel(*model, ModelUse::NeedsPlatform, [&](TProjekt& p, std::string& stage, TGlobal&) {
       p.KeyMigrationMode = static_cast<uint8_t>(*key_mode);
       if (!p.MigrateAllEntities()) {
         std::cerr << *model << ": key migration stopped; the model was not saved\n";

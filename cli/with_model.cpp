@@ -1,5 +1,7 @@
 #include "cli/with_model.h"
 
+#include <filesystem>
+
 #include "core/persist/stream.h"
 #include "core/persist/xml_parser.h"
 
@@ -11,6 +13,52 @@ std::string Describe(const std::exception& e) {
   if (const auto* xml = dynamic_cast<const EXmlParserError*>(&e))
     return std::string(xml->what()) + " (" + xml->where() + ")";
   return e.what();
+}
+
+namespace {
+
+// Passes every box on, but holds back the one that says the model's platform is unknown.
+class UnknownPlatformFilter : public Dialogs {
+ public:
+  explicit UnknownPlatformFilter(Dialogs& next) : next_(next) {}
+  DialogResult Show(DialogKind kind, const std::string& message, DialogButtons buttons) override {
+    if (kind == DialogKind::Error && message == kNoSuchTypeSet) {
+      held = true;
+      return DialogResult::Ok;
+    }
+    return next_.Show(kind, message, buttons);
+  }
+  bool held = false;
+
+ private:
+  Dialogs& next_;
+};
+
+// The folder a path lies in ("." for a bare name).
+std::string FolderOf(const std::string& path) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  return parent.empty() ? std::string(".") : parent.string();
+}
+
+}  // namespace
+
+bool LoadCommandModel(TProjekt& project, const std::string& path, ModelUse use) {
+  UnknownPlatformFilter filter(CurrentDialogs());
+  {
+    ScopedDialogs scope(filter);
+    LoadModel(project, path);
+  }
+  if (!filter.held) return true;
+  const bool fatal = use == ModelUse::NeedsPlatform;
+  std::cerr << path << ": " << (fatal ? "error" : "warning") << ": " << kNoSuchTypeSet
+            << " (platform " << project.IDSERVER << ", see dravelin platforms)\n";
+  return !fatal;
+}
+
+GeneratorFileAccess TemplateFileAccess(const std::string& model, const TGlobal& global) {
+  GeneratorFileAccess access;
+  access.read_dirs = {FolderOf(model), FolderOf(global.TypeSetsFile)};
+  return access;
 }
 
 }  // namespace dravelin::cli

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds the release tree in build/ (the dravelin command, the tests, the benchmarks).
+# Configures and builds the release tree in build/: everything (the dravelin command, the tests,
+# the benchmarks), or only the targets named as arguments (scripts/build.sh dravelin).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELIN_BENCH=ON >/dev/null
-cmake --build build
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build build "${targets[@]}"

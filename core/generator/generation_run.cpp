@@ -1,5 +1,6 @@
 #include "core/generator/generation_run.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -48,6 +49,12 @@ const std::vector<RunSwitch>& RunSwitches() {
       {"dict-as-domains", &P::LDICTASDOMAINSGENER, &O::DictAsDomains, "lDomainSupp"},
   };
   return switches;
+}
+
+bool AnyStatementSwitchedOn(const GeneratorOptions& options) {
+  return std::any_of(RunSwitches().begin(), RunSwitches().end(), [&](const RunSwitch& s) {
+    return s.option != &O::DictAsDomains && options.*(s.option);
+  });
 }
 
 const std::vector<RunAction>& RunActions() {
@@ -124,6 +131,8 @@ std::string GenerateScript(TProjekt& project, Tgenerator& generator, const RunSe
     throw EGenerationCancelled("V projektu jsou chyby. Přesto generovat ?");
   CheckTypes(project, settings.tables);
   generator.Options = settings.options;
+  generator.FileAccess = settings.file_access;
+  generator.Limits = settings.limits;
   generator.Tables().Clear();
   for (int32_t id : settings.tables)
     if (TEntita* e = project.Entities.FindById(id)) generator.Tables().Add(e);

@@ -26,6 +26,10 @@ struct RunSwitch {
 // The run switches in the order of the generation options.
 const std::vector<RunSwitch>& RunSwitches();
 
+// Whether any switch that emits a kind of statement is on (dict-as-domains only changes how
+// columns are declared); with none on, a run produces only the script's header.
+bool AnyStatementSwitchedOn(const GeneratorOptions& options);
+
 // One referential action whose implementation the user chooses: declarative or by trigger.
 struct RunAction {
   const char* cli_name;  // e.g. "update-restrict"
@@ -45,6 +49,8 @@ struct RunSettings {
   bool remove_tabs = false;         // each tab becomes three spaces
   std::string start = "createdatabase";  // the starting template
   std::string file;                 // the script file
+  GeneratorFileAccess file_access;  // what the templates' file macros may read and write
+  GeneratorLimits limits;
   // Runs before anything is generated (the model check and its question belong here); answering
   // false ends the run without a script. Empty: no check.
   std::function<bool(TProjekt&)> check;

@@ -100,7 +100,11 @@ auto Tgenerator::Outermost(Body body) {
       if (--g.depth_ == 0) g.index_.reset();  // the model may change between runs
     }
   } depth(*this);
-  if (depth_ == 1) RefreshProjectValues();  // nothing a template does can change them
+  if (depth_ == 1) {
+    RefreshProjectValues();  // nothing a template does can change them
+    written_files_.clear();
+    expansions_ = 0;
+  }
   return body();
 }
 
@@ -116,14 +120,37 @@ std::string Tgenerator::ExpandTemplate(const TextLines& lines) {
   return Outermost([&] { return ExpandLines(sablona_, lines); });
 }
 
-void Tgenerator::SetText(GenValue slot, std::string value) {
+Tgenerator::ContextScope::ContextScope(Tgenerator& g)
+    : g_(g), mark_(g.saved_values_.size()), outer_(g.open_scope_) {
+  g.open_scope_ = ++g.scopes_opened_;
+}
+
+Tgenerator::ContextScope::~ContextScope() {
+  while (g_.saved_values_.size() > mark_) {
+    auto& [slot, earlier] = g_.saved_values_.back();
+    g_.values_[static_cast<size_t>(slot)] = std::move(earlier);
+    g_.saved_values_.pop_back();
+  }
+  g_.open_scope_ = outer_;
+}
+
+Tgenerator::Value& Tgenerator::Writable(GenValue slot) {
   Value& v = values_[static_cast<size_t>(slot)];
+  if (open_scope_ != 0 && v.saved_by != open_scope_) {
+    saved_values_.emplace_back(slot, v);
+    v.saved_by = open_scope_;
+  }
+  return v;
+}
+
+void Tgenerator::SetText(GenValue slot, std::string value) {
+  Value& v = Writable(slot);
   v.is_bool = false;
   v.s = std::move(value);
 }
 
 void Tgenerator::SetBool(GenValue slot, bool value) {
-  Value& v = values_[static_cast<size_t>(slot)];
+  Value& v = Writable(slot);
   v.is_bool = true;
   v.b = value;
 }
@@ -204,6 +231,20 @@ void Tgenerator::UserMessage(const std::string& text) {
   if (message_hook_) message_hook_(0, text);
 }
 
+void Tgenerator::CountExpansion() {
+  if (++expansions_ > Limits.max_expansions)
+    throw ECalcError(FormatMsg(
+        "Generování překročilo mez %s rozvinutí maker (zvyšte ji volbou --max-expansions N)",
+        {std::to_string(Limits.max_expansions)}));
+}
+
+void Tgenerator::CheckSize(const std::string& text) const {
+  if (text.size() > Limits.max_script_size)
+    throw ECalcError(FormatMsg(
+        "Skript překročil mez %s bajtů (zvyšte ji volbou --max-script-size BAJTY)",
+        {std::to_string(Limits.max_script_size)}));
+}
+
 std::string Tgenerator::UserMacro(const std::string& macro_name,
                                   const std::vector<std::string>& args) {
   if (stop_request_) {
@@ -211,6 +252,7 @@ std::string Tgenerator::UserMacro(const std::string& macro_name,
     if (Ask("Přerušit generování scriptu ?", DialogButtons::YesNo) == DialogResult::Yes)
       throw EGenerationCancelled("Přerušit generování scriptu ?");
   }
+  CountExpansion();
   const std::string name = UpperCase(Trim(macro_name));
   bool known = false;
   std::string out = RunIteration(name, args, known);

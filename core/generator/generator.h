@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 
 #include "core/generator/sablona.h"
 #include "core/generator/generator_values.h"
+#include "core/generator/template_files.h"
 #include "core/generator/template_host.h"
 #include "core/platform/text.h"
 
@@ -64,14 +66,12 @@ struct GeneratorOptions {
   bool LCHILDINSRESTDEKL = false, LCHILDUPDRESTDEKL = false;
 };
 
-// Where the file macros (TEMPLATETOFILE, TEMPLATEFROMFILE, INCLUDEFROMFILE) may reach. Templates can
-// come from a model someone else wrote, so a relative name resolves against write_dir (writing) or
-// the first of read_dirs that holds it (reading), and a name that is absolute or leaves those
-// folders is refused unless allow_any_path is set.
-struct GeneratorFileAccess {
-  std::string write_dir = ".";
-  std::vector<std::string> read_dirs{"."};
-  bool allow_any_path = false;
+// Bounds on one run, so that templates from a hostile model (a template calling the next twice,
+// forty levels deep; iterations nested over a huge dictionary) end with an error instead of
+// running until memory is gone. The defaults are ten times what the largest benchmark model needs.
+struct GeneratorLimits {
+  uint64_t max_expansions = 50'000'000;     // macro calls and iteration items per run
+  size_t max_script_size = 128u << 20;      // bytes of any text a run builds
 };
 
 class Tgenerator : public TemplateHost {
@@ -104,6 +104,9 @@ class Tgenerator : public TemplateHost {
   TGeneratorKontejner& Tables() { return tables_; }
   GeneratorOptions Options;
   GeneratorFileAccess FileAccess;
+  GeneratorLimits Limits;
+  // Macro calls and iteration items the current (or last) run has expanded.
+  uint64_t Expansions() const { return expansions_; }
   // Texts a client may set; empty in a script generation run.
   std::string HTMLFILENAME, HTMLDIRECTORY;
 
@@ -125,10 +128,26 @@ class Tgenerator : public TemplateHost {
     bool is_bool = false;
     bool b = false;
     std::string s;
+    uint32_t saved_by = 0;  // the open iteration that already keeps this value's earlier state
+  };
+  // Keeps the values an iteration sets so they return to what they were when it ends: after the
+  // whole iteration the context is what the enclosing one (or none) left.
+  class ContextScope {
+   public:
+    explicit ContextScope(Tgenerator& g);
+    ~ContextScope();
+    ContextScope(const ContextScope&) = delete;
+    ContextScope& operator=(const ContextScope&) = delete;
+
+   private:
+    Tgenerator& g_;
+    size_t mark_;
+    uint32_t outer_;
   };
   struct Index;  // per-run look-ups of the model, built at the outermost EvalText
 
   // Context setting.
+  Value& Writable(GenValue slot);  // the value, its earlier state kept by the open iteration
   void SetText(GenValue slot, std::string value);
   void SetBool(GenValue slot, bool value);
   const Value& ValueOf(GenValue slot) const { return values_[static_cast<size_t>(slot)]; }
@@ -148,6 +167,8 @@ class Tgenerator : public TemplateHost {
   std::string TableText(std::string_view text) const;
 
   // Macros.
+  void CountExpansion();  // throws ECalcError past Limits.max_expansions
+  void CheckSize(const std::string& text) const;  // throws ECalcError past Limits.max_script_size
   std::string Iterate(const std::vector<std::string>& args, size_t count,
                       const std::function<void(size_t)>& set, bool reverse = false);
   std::string RunIteration(const std::string& name, const std::vector<std::string>& args,
@@ -157,7 +178,6 @@ class Tgenerator : public TemplateHost {
   std::string Permission(uint8_t grantee_kind, uint8_t object_kind, int32_t object_id,
                          const std::string& arg);
   std::string ExpandTemplateNamed(const std::string& name, bool as_expression);
-  std::string ResolveFile(const std::string& name, bool writing) const;
   bool ReadAutomation(const std::string& name, TZasobnik& stack);
   bool ReadUserVariable(const std::string& name, TZasobnik& stack) const;
   const Index& RunIndex();
@@ -174,7 +194,13 @@ class Tgenerator : public TemplateHost {
   uint8_t template_level_ = 0;
   std::array<bool, 10> flags_{};
   std::array<Value, static_cast<size_t>(GenValue::Count)> values_{};
+  // earlier states of values set inside open iterations, innermost last
+  std::vector<std::pair<GenValue, Value>> saved_values_;
+  uint32_t open_scope_ = 0;  // the innermost open iteration; 0 outside every iteration
+  uint32_t scopes_opened_ = 0;
   int depth_ = 0;
+  uint64_t expansions_ = 0;
+  std::set<std::string> written_files_;  // what TEMPLATETOFILE wrote in this run
   std::unique_ptr<Index> index_;
 
   // The context.

@@ -39,6 +39,7 @@ std::string Tgenerator::Iterate(const std::vector<std::string>& args, size_t cou
   std::string out;
   for (size_t n = 0; n < count; ++n) {
     const size_t i = n + 1;
+    CountExpansion();
     set(reverse ? count - 1 - n : n);
     const bool first = reverse ? i == count : i == 1;
     const bool last = reverse ? i == 1 : i == count;
@@ -46,6 +47,7 @@ std::string Tgenerator::Iterate(const std::vector<std::string>& args, size_t cou
     out += EvalText(args[2]);
     if (!last) out += EvalText(args[3]);
     if (last) out += EvalText(args[4]);
+    CheckSize(out);
   }
   return out;
 }
@@ -56,9 +58,11 @@ std::string Tgenerator::RunIteration(const std::string& name,
   const Index& index = RunIndex();
   const int32_t entity_id = entity_ ? entity_->ID : -1;
 
-  // Iterates items, setting the context with set before each and calling done afterwards.
+  // Iterates items, setting the context with set before each and calling done afterwards; the
+  // values the items set are gone when the whole iteration ends.
   const auto over = [&](const auto& items, auto set, auto done, bool reverse = false) {
     CheckArgs(name, args, 5);
+    const ContextScope scope(*this);
     std::string out;
     try {
       out = Iterate(args, items.size(), [&](size_t k) { set(items[k]); }, reverse);
@@ -100,8 +104,12 @@ std::string Tgenerator::RunIteration(const std::string& name,
                 [&](TIndex_item* i) { SetIndexColumn(i); }, [&] { index_column_ = nullptr; });
   if (name == "FORPARENT" || name == "FORCHILD") {
     const bool parent = name == "FORPARENT";
-    SetBool(GenValue::ISPARENT, parent);
-    SetBool(GenValue::ISCHILD, !parent);
+    // the direction stays known after the iteration and after the ones around it
+    for (auto [slot, on] : {std::pair{GenValue::ISPARENT, parent}, {GenValue::ISCHILD, !parent}}) {
+      Value& v = values_[static_cast<size_t>(slot)];
+      v.is_bool = true;
+      v.b = on;
+    }
     const auto& map = parent ? index.relationships_as_child : index.relationships_as_parent;
     return over(Index::Of(map, entity_id), [&](TRelace* r) { SetRelationship(r); },
                 [&] { relationship_ = nullptr; });
@@ -117,7 +125,8 @@ std::string Tgenerator::RunIteration(const std::string& name,
     const auto items = Select(project_.Triggers, [kind = kind](const TTrigger& t) {
       return t.ENABLED && t.TRIGTYPE == kind;
     });
-    return over(items, [&](TTrigger* t) { SetDbObject(t); }, [] {}, reverse);
+    TTrigger*& current = kind == kUserTrigger ? trigger_ : kind == kProcedure ? procedure_ : view_;
+    return over(items, [&](TTrigger* t) { SetDbObject(t); }, [&] { current = nullptr; }, reverse);
   }
   if (name == "FORROLE")
     return over(Select(project_.UserRoles, [](const TUserRole&) { return true; }),

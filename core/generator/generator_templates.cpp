@@ -1,8 +1,5 @@
 // The generator's template calls, conditions, flags, file macros, automation reads and user
 // variables.
-#include <filesystem>
-#include <system_error>
-
 #include "core/generator/calc_error.h"
 #include "core/generator/generator.h"
 #include "core/generator/line_scanner.h"
@@ -14,8 +11,6 @@
 #include "core/project/projekt.h"
 
 namespace dravelin {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -85,39 +80,10 @@ std::string Tgenerator::ExpandTemplateNamed(const std::string& argument, bool as
       g.template_level_ = level;
     }
   } restore{*this, saved_name, saved_level};
-  if (as_expression) return EvalText(JoinLines(t->VALUE, "\r\n"));
-  return ExpandLines(sablona_, t->VALUE);
-}
-
-std::string Tgenerator::ResolveFile(const std::string& name, bool writing) const {
-  if (FileAccess.allow_any_path) return name;
-  const fs::path requested(name);
-  const auto inside = [&](const std::string& dir, fs::path& out) {
-    std::error_code ec;
-    const fs::path base = fs::weakly_canonical(fs::absolute(dir, ec), ec);
-    if (ec || requested.is_absolute()) return false;
-    out = fs::weakly_canonical(base / requested, ec);
-    if (ec) return false;
-    const auto mismatch = std::mismatch(base.begin(), base.end(), out.begin(), out.end());
-    return mismatch.first == base.end();
-  };
-  fs::path resolved;
-  if (writing) {
-    if (inside(FileAccess.write_dir, resolved)) return resolved.string();
-  } else {
-    std::string first;
-    for (const std::string& dir : FileAccess.read_dirs) {
-      if (!inside(dir, resolved)) continue;
-      if (fs::exists(resolved)) return resolved.string();
-      if (first.empty()) first = resolved.string();
-    }
-    if (!first.empty()) return first;
-  }
-  throw ECalcError(FormatMsg(
-      "Soubor \"%s\" leží mimo povolenou složku %s; šablona k němu nemá přístup (povolte jej "
-      "volbou --allow-template-paths)",
-      {name, writing ? FileAccess.write_dir
-                     : (FileAccess.read_dirs.empty() ? std::string() : FileAccess.read_dirs[0])}));
+  std::string out = as_expression ? EvalText(JoinLines(t->VALUE, "\r\n"))
+                                  : ExpandLines(sablona_, t->VALUE);
+  CheckSize(out);
+  return out;
 }
 
 std::string Tgenerator::RunTemplateMacro(const std::string& name,
@@ -167,21 +133,22 @@ std::string Tgenerator::RunTemplateMacro(const std::string& name,
     const std::string text = WithContext("Šablona: " + Trim(args[0]), [&] {
       return ExpandTemplateNamed(args[0], false);
     });
-    const std::string file = ResolveFile(EvalText(args[1]), true);
+    const std::string file = TemplateWritePath(FileAccess, EvalText(args[1]), written_files_);
     std::string content;
     for (const std::string& line : OutputLinesOf(text)) content += line + "\n";
     WriteFileSafely(file, content, "");
+    written_files_.insert(file);
     return {};
   }
   if (name == "TEMPLATEFROMFILE") {
     CheckArgs(name, args, 2);
-    const std::string file = ResolveFile(Trim(args[1]), false);
+    const std::string file = TemplateReadPath(FileAccess, Trim(args[1]));
     return ExpandLines(sablona_, SplitLines(ReadWholeFile(file)));
   }
   if (name == "INCLUDEFROMFILE") {
     CheckArgs(name, args, 1);
     return WithContext("IncludeFromFile: " + args[0], [&] {
-      const std::string file = ResolveFile(EvalText(args[0]), false);
+      const std::string file = TemplateReadPath(FileAccess, EvalText(args[0]));
       try {
         return ReadWholeFile(file);
       } catch (const std::exception& e) {

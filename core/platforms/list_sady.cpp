@@ -1,13 +1,13 @@
 #include "core/platforms/list_sady.h"
 
+#include "core/persist/text_file.h"
 #include "core/persist/xml_parser.h"
 #include "core/platform/dialogs.h"
-#include "core/platform/text_file.h"
 
 namespace dravelin {
 
 void tlist_sady_predek::LoadDefinitions(const std::string& path) {
-  ReadDefinitions(ReadStoredTextFile(path), path);
+  ReadDefinitions(ReadXmlFile(path), path);
 }
 
 void tlist_sady_predek::ReadDefinitions(std::string_view text, const std::string& source) {
@@ -54,7 +54,7 @@ std::string tlist_sady_predek::DefinitionsText() const {
 }
 
 void tlist_sady_predek::SaveDefinitions(const std::string& path) const {
-  WriteStoredTextFile(path, DefinitionsText());
+  SaveXmlToFile(DefinitionsText(), path);
 }
 
 void tlist_sady_predek::RebuildVariables() {
@@ -68,7 +68,7 @@ void tlist_sady_predek::ClearAll() {
 
 TTyp_sady* tlist_sady::FindTypeSet(int32_t id) const {
   auto* set = static_cast<TTyp_sady*>(TListCleared::FindById(id));
-  if (!set) ShowError("Tahle sada neexistuje");
+  if (!set) ShowError(kNoSuchTypeSet);
   return set;
 }
 

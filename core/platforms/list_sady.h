@@ -52,6 +52,9 @@ class tlist_sady_predek : public TListCleared {
   void ClearAll();
 };
 
+// The error a model on a platform that is not among the type sets gets.
+inline constexpr const char* kNoSuchTypeSet = "Tahle sada neexistuje";
+
 class tlist_sady : public tlist_sady_predek {
  public:
   const char* ClassName() const override { return "tlist_sady"; }

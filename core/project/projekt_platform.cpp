@@ -19,7 +19,7 @@ void TProjekt::SetServer(int32_t id) {
   const tlist_sady* sets = TypeSets();
   TypeSet = sets ? sets->FindTypeSet(id) : nullptr;
   // without an application list there is nothing to search, which the user sees the same way
-  if (!sets) ShowError("Tahle sada neexistuje");
+  if (!sets) ShowError(kNoSuchTypeSet);
   Types = TypeSet ? &TypeSet->Types : nullptr;
 }
 

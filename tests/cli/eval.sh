@@ -65,5 +65,26 @@ if [[ $? -ne 3 ]]; then
   failures=$((failures + 1))
 fi
 
+# with a model, template files are found beside the model wherever the command runs, as generate
+# finds them; the working folder's file of the same name is not read
+work=$(mktemp -d)
+mkdir "$work/models" "$work/elsewhere"
+cp "$data/models/keys.dmx" "$work/models/m.dmx"
+echo "beside the model" > "$work/models/part.txt"
+echo "in the working folder" > "$work/elsewhere/part.txt"
+for command in eval expand; do
+  if [ $command = eval ]; then
+    out=$(cd "$work/elsewhere" && "$bin" eval --model ../models/m.dmx "INCLUDEFROMFILE('part.txt')" 2>&1)
+  else
+    out=$(cd "$work/elsewhere" && echo "@INCLUDEFROMFILE('part.txt')" |
+      "$bin" expand - --model ../models/m.dmx 2>&1)
+  fi
+  if [[ "$out" != "beside the model" ]]; then
+    echo "FAIL: $command --model reads template files from the model's folder: got [$out]"
+    failures=$((failures + 1))
+  fi
+done
+rm -rf "$work"
+
 rm -f /tmp/eval_err.$$
 exit $((failures > 0))

@@ -29,6 +29,15 @@ run "$dravelin" generate "$work/m.dmx" --template nosuch -o "$work/keep.sql"
 grep -q "Makro nosuch nenalezeno" "$work/err" || fail "template error message"
 [ "$(cat "$work/keep.sql")" = "old content" ] || fail "a failed run replaced the file"
 
+# with every kind of statement switched off (a new model has only primary keys on) the script is
+# only its header: say so, and how
+run "$dravelin" generate "$work/m.dmx" --option primary-keys=off -o "$work/off.sql"
+[ "$code" = 0 ] || fail "an all-off run exits $code"
+grep -q "no kind of statement is switched on" "$work/err" || fail "all off: $(cat "$work/err")"
+grep -q -- "--option tables=on" "$work/err" || fail "all off: no hint how to switch on"
+run "$dravelin" generate "$work/m.dmx" --option tables=on -o "$work/on.sql"
+! grep -q "no kind of statement" "$work/err" || fail "warned with tables on"
+
 run "$dravelin" eval --model "$work/m.dmx" "DATABASETYPE"
 [ "$code" = 0 ] || fail "eval --model exits $code"
 run "$dravelin" eval --model "$work/m.dmx" --table nosuch "TABLENAME"

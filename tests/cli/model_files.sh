@@ -39,5 +39,31 @@ rc=$?
 "$bin" info "$tmp/missing.dm2" >/dev/null 2>&1
 [[ $? -eq 3 ]] || fail "missing file"
 
+# a folder in the way of save-as is refused, never renamed to the backup name
+mkdir "$tmp/folder.dm2"
+"$bin" save-as "$data/models/sample.dmx" "$tmp/folder.dm2" 2>"$tmp/err"
+code=$?
+[[ $code -eq 3 && -d "$tmp/folder.dm2" && "$(ls -d "$tmp"/folder*)" == "$tmp/folder.dm2" ]] ||
+  fail "save-as onto a folder: exit $code, $(ls "$tmp")"
+grep -q "Is a directory" "$tmp/err" || fail "save-as onto a folder: $(cat "$tmp/err")"
+
+# a model on an unknown platform: reading and copying it warns, working with its platform fails
+sed 's|<IDSERVER>80</IDSERVER>|<IDSERVER>999</IDSERVER>|' "$data/models/keys.dmx" >"$tmp/nowhere.dmx"
+for command in "info" "dump" "save-as:$tmp/copy.dmx" "migrate" "generate" "eval:TABLENAME"; do
+  name=${command%%:*}
+  args=("$tmp/nowhere.dmx")
+  case $command in
+    save-as:*) args+=("${command#*:}") ;;
+    eval:*) args=(--model "$tmp/nowhere.dmx" "${command#*:}") ;;
+  esac
+  "$bin" "$name" "${args[@]}" >/dev/null 2>"$tmp/err"
+  code=$?
+  case $name in info | dump | save-as) want=0 word=warning ;; *) want=3 word=error ;; esac
+  [[ $code -eq $want ]] || fail "$name on an unknown platform exits $code, want $want"
+  grep -q "$word: Tahle sada neexistuje (platform 999" "$tmp/err" ||
+    fail "$name on an unknown platform says: $(cat "$tmp/err")"
+  [[ $(grep -c "Tahle sada neexistuje" "$tmp/err") -eq 1 ]] || fail "$name repeats the message"
+done
+
 [[ $failures -eq 0 ]] || exit 1
 echo "model file commands: all passed"

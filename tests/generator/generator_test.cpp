@@ -117,6 +117,46 @@ TEST_F(Generator, IterationsUseFirstOtherMiddleAndLastArguments) {
   EXPECT_EQ(ErrorOf("ITABLE.NAME"), "Volání neinicializovaného COM objektu ITABLE");
 }
 
+// After an iteration its item's values are gone again; the values of the enclosing context and
+// the direction of FORPARENT/FORCHILD stay.
+TEST_F(Generator, IterationsLeaveNoContextValuesBehind) {
+  TEntita* child = AddTable("child", {"x"});
+  TRelace* r = project.AddRelationship(orders->ID, child->ID, kNonIdentifying);
+  r->PhysicalName = "fk_child";
+  AddDbObject("t1", kUserTrigger);
+  AddDbObject("p1", kProcedure);
+  gen.Tables().Add(orders);
+  const struct {
+    const char* expression;
+    TEntita* table;
+    const char* expected;
+  } cases[] = {
+      {"FORTABLE('', '', '', '', '') + '[' + TABLENAME + ']'", nullptr, "[]"},
+      {"FORCOL('', '', '', '', '') + TABLENAME + '[' + COLNAME + TYPSQL + ']'", orders,
+       "orders[]"},
+      {"FORPARENT('', '', '', '', '') + '[' + RELNAME + FRELNAME + PARENTTABLENAME + ']' + "
+       "YESNO(ISPARENT)",
+       child, "[]YES"},
+      {"FORTRIGGER('', '', '', '', '') + '[' + TRIGGERNAME + ']'", nullptr, "[]"},
+      {"FORPROCEDURE('', '', '', '', '') + '[' + PROCEDURENAME + ']'", nullptr, "[]"},
+      // an inner iteration gives back the outer one's value of a name both set
+      {"FORCOL('', '', '@TEMPLATE(coltype)', '', '')", orders,
+       "INTEGER/INTEGER;\rINTEGER/INTEGER;\rINTEGER/INTEGER;\r"},
+  };
+  TTemplate* t = AddProjectTemplate();
+  t->NAME = "coltype";
+  t->VALUE = {"%TYPSQL%@FORDICT('', '', '/', '', '')%TYPSQL%;"};
+  TDict_item* d = project.Dictionary.AddNew();
+  d->NAME = "money";
+  d->PHNAME = "money";
+  d->IDTYPE = 20;
+  d->LENGTH = 12;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expression);
+    EXPECT_EQ(Eval(c.expression, c.table), c.expected);
+  }
+}
+
 TEST_F(Generator, ReverseIterationMirrorsTheArguments) {
   for (const char* name : {"t1", "t2", "t3"}) AddDbObject(name, kUserTrigger);
   AddDbObject("disabled", kUserTrigger)->ENABLED = false;
@@ -255,18 +295,51 @@ TEST_F(GeneratorFiles, FileMacrosStayInsideTheirFolders) {
   EXPECT_EQ(Eval("TEMPLATEFROMFILE(x, part.sql)"), "included\r");
 
   const std::string outside = (root / "secret.txt").string();
-  for (const std::string& expression :
-       std::vector<std::string>{"INCLUDEFROMFILE('../secret.txt')", "INCLUDEFROMFILE('" + outside + "')",
-        "TEMPLATETOFILE(piece, '../escaped.sql')", "TEMPLATEFROMFILE(x, ../secret.txt)"}) {
-    const std::string message = ErrorOf(expression, orders);
-    EXPECT_NE(message.find("mimo povolenou složku"), std::string::npos) << expression;
-  }
+  const std::pair<std::string, const char*> refused[] = {
+      {"INCLUDEFROMFILE('../secret.txt')", "mimo povolené složky"},
+      {"INCLUDEFROMFILE('" + outside + "')", "mimo povolené složky"},
+      {"TEMPLATEFROMFILE(x, ../secret.txt)", "mimo povolené složky"},
+      {"TEMPLATETOFILE(piece, '../escaped.sql')", "tečkou"},
+      {"TEMPLATETOFILE(piece, '" + (root / "escaped.sql").string() + "')", "mimo složku"}};
+  for (const auto& [expression, message] : refused)
+    EXPECT_NE(ErrorOf(expression, orders).find(message), std::string::npos) << expression;
   EXPECT_FALSE(fs::exists(root / "escaped.sql"));
   EXPECT_NE(ErrorOf("INCLUDEFROMFILE('missing.sql')").find("IncludeFromFile: 'missing.sql'"),
             std::string::npos);
 
-  gen.FileAccess.allow_any_path = true;  // the user's explicit permission
+  // the user's explicit permission opens reading, never writing
+  gen.FileAccess.read_anywhere = true;
   EXPECT_EQ(Eval("INCLUDEFROMFILE('" + outside + "')"), "secret");
+  EXPECT_NE(ErrorOf("TEMPLATETOFILE(piece, '" + (root / "escaped.sql").string() + "')", orders)
+                .find("mimo složku"),
+            std::string::npos);
+}
+
+// A run writes a file once; writing it again in a later run, or a file that was there before,
+// needs the user's leave; without a folder for template files nothing is written at all.
+TEST_F(GeneratorFiles, WritesOnlyNewFilesOfTheRunUnlessAllowed) {
+  EXPECT_EQ(Eval("TEMPLATETOFILE(piece, 'a.sql') + TEMPLATETOFILE(piece, 'a.sql')", orders), "");
+  EXPECT_NE(ErrorOf("TEMPLATETOFILE(piece, 'a.sql')", orders).find("--overwrite-template-files"),
+            std::string::npos);
+  gen.FileAccess.overwrite = true;
+  EXPECT_EQ(Eval("TEMPLATETOFILE(piece, 'a.sql')", orders), "");
+  gen.FileAccess.write_dir.clear();
+  EXPECT_NE(ErrorOf("TEMPLATETOFILE(piece, 'b.sql')", orders).find("--template-output"),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(root / "out" / "b.sql"));
+}
+
+TEST_F(Generator, RunsStopAtTheirLimits) {
+  TTemplate* t = AddProjectTemplate();
+  t->NAME = "twice";
+  t->VALUE = {"@FORCOL('', '', 'abcdefghij', '', '')@FORCOL('', '', 'abcdefghij', '', '')"};
+  EXPECT_EQ(Eval("TEMPLATE(twice)", orders).size(), 61u);  // with the line's end
+  EXPECT_EQ(gen.Expansions(), 9u);  // three macros and six items
+  gen.Limits.max_expansions = 8;
+  EXPECT_NE(ErrorOf("TEMPLATE(twice)", orders).find("--max-expansions"), std::string::npos);
+  gen.Limits.max_expansions = 9;
+  gen.Limits.max_script_size = 60;
+  EXPECT_NE(ErrorOf("TEMPLATE(twice)", orders).find("--max-script-size"), std::string::npos);
 }
 
 TEST_F(Generator, RunMasksOptionsPostProcessesAndKeepsTablesOutsideIterations) {
