@@ -75,14 +75,42 @@ struct Reference {
     }
   }
 
+  // In a relationship of an entity to itself the source and the keys it carries never take a
+  // copy: the key would become its own foreign key.
+  bool Excluded(const TAtribut& a, const TAtribut& k, int32_t rel) {
+    if (a.ID == k.ID) return true;
+    const TRelace* r = p.Relations.FindById(rel);
+    if (!r || r->IDENTFROM != r->IDENTTO) return false;
+    switch (r->ParentKeyKind) {
+      case 0:
+        return a.PK;
+      case 1:
+        return a.ID == r->ParentKeyId;
+      case 2:
+        for (const TAlterKeyItem& i : p.AlterKeyItems)
+          if (i.IDALTERKEY == r->ParentKeyId && i.IDATR == a.ID) return true;
+        return false;
+      default:
+        return false;
+    }
+  }
+
   TAtribut* Target(const TAtribut& k, int32_t rel, int32_t child) {
     for (TAtribut& a : p.Attributes) {
       if (p.KeyMigrationMode == 0 && a.IDFKATR == k.ID && a.IDFKREL == rel) return &a;
-      if (p.KeyMigrationMode == 3 && a.IDENT == child &&
+      if (p.KeyMigrationMode == 3 && a.IDENT == child && !Excluded(a, k, rel) &&
           (a.IDFKATR == k.ID || a.RoleOrName() == k.RoleOrName()))
         return &a;
     }
     return nullptr;
+  }
+
+  // Whether a copies b for one of its relationships.
+  static bool Copies(const TAtribut& a, const TAtribut& b) {
+    if (a.IDFKATR == b.ID) return true;
+    for (const FkSource& s : a.ExtraFkSources)
+      if (s.attribute == b.ID) return true;
+    return false;
   }
 
   void Create(TAtribut& k, TRelace& r, int32_t e) {
@@ -104,7 +132,8 @@ struct Reference {
     std::vector<std::pair<TAtribut*, TAtribut*>> pairs;
     for (size_t i = 0; i < attrs.size(); ++i)
       for (size_t j = i + 1; j < attrs.size(); ++j)
-        if (attrs[i]->ID != attrs[j]->ID &&
+        if (attrs[i]->ID != attrs[j]->ID && !Copies(*attrs[i], *attrs[j]) &&
+            !Copies(*attrs[j], *attrs[i]) &&
             SameText(Trim(attrs[i]->NAME.str()), Trim(attrs[j]->NAME.str())))
           pairs.emplace_back(attrs[i], attrs[j]);
     for (auto [a, b] : pairs) {
