@@ -1,7 +1,8 @@
 // Fuzz target of the XML reader: any input either parses or raises EXmlParserError; every node of
 // the tree then answers the value readers or raises EConvertError. A streaming parse of the same
-// input hands over exactly the parts of that tree, or fails with the same error. Also checks that
-// escaping and CDATA sections give back any text whole.
+// input hands over exactly the parts of that tree, or fails with the same error. The input taken
+// as the bytes of a file decodes into valid UTF-8 or raises EXmlParserError with a place. Also
+// checks that escaping and CDATA sections give back any text whole.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,8 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/persist/xml_encoding.h"
 #include "core/persist/xml_parser.h"
 #include "core/persist/xml_writer.h"
+#include "core/platform/codepage.h"
 #include "core/platform/errors.h"
 
 namespace {
@@ -123,6 +126,17 @@ void CheckStreaming(std::string_view text, const EXmlParserError* error,
   if (error || recorder.parts != expected) std::abort();
 }
 
+void CheckDecoding(std::string_view bytes) {
+  std::string text(bytes);
+  try {
+    DecodeXmlDocument(text);
+  } catch (const EXmlParserError& e) {
+    if (e.line() < 1 || e.column() < 1) std::abort();
+    return;
+  }
+  if (FirstInvalidUtf8(text) != std::string::npos) std::abort();
+}
+
 void CheckRoundTrips(std::string_view text) {
   TXmlParser parser;
   parser.Parse(XmlText("A", text));
@@ -149,6 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (e.line() < 1 || e.column() < 1) std::abort();
     CheckStreaming(text, &e, {});
   }
+  CheckDecoding(text);
   CheckRoundTrips(text);
   return 0;
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/persist/text_file.h"
-#include "core/platform/text_file.h"
 #include "core/persist/xml_parser.h"
 #include "core/platform/random.h"
 #include "core/project/projekt.h"
@@ -176,7 +175,7 @@ void TListVerze::SaveVersionList(const std::string& file_name) {
 
 void TListVerze::LoadVersionList(const std::string& file_name) {
   TXmlParser parser;
-  parser.Parse(ReadStoredTextFile(file_name));
+  parser.Parse(ReadXmlFile(file_name));
   if (const TXmlElement* list = parser.Root().FindChild("VERLIST")) {
     for (int i = 0; i < list->ChildCount(); ++i) {
       const TXmlElement& child = list->Child(i);

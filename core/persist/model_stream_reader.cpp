@@ -20,8 +20,21 @@ constexpr uint16_t kEndOfRecord = 501;
       FormatMsg("V %s SST je chyba u polozky cislo %d", {class_name, std::to_string(tag)}));
 }
 
-void ReadProperty(TProjekt& p, TStreamReader& stream, uint16_t tag) {
+// The coding field is taken only as the first field of the stream, before any text was read.
+void ReadTextCoding(TStreamReader& stream, size_t at) {
+  if (at != 2) UnknownTag("TProjekt", kTextCodingTag);
+  const std::string name = stream.String();
+  if (name != kUtf8CodingName)
+    throw EStreamError(FormatMsg("Neznámé kódování %s", {name}), at + 2);
+  stream.SetCoding(TextCoding::Utf8);
+}
+
+void ReadProperty(TProjekt& p, TStreamReader& stream, uint16_t tag, size_t at) {
   if (tag == kEndOfRecord) return;
+  if (tag == kTextCodingTag) {
+    ReadTextCoding(stream, at);
+    return;
+  }
   if (tag == 1000) {  // a field of older files that nothing reads
     stream.Skip(6);
     return;
@@ -49,7 +62,7 @@ void TProjekt::ReadStreamModel(TStreamReader& stream) {
         }
         section = tag;
       } else if (section == kPropertiesSection) {
-        ReadProperty(*this, stream, tag);
+        ReadProperty(*this, stream, tag, at);
       } else if (section == kStampSection) {
         if (tag != kEndOfRecord) Stamp.ReadTaggedField(stream, tag);
       } else if (records) {

@@ -2,6 +2,7 @@
 // its class's ReadXml and appended, so identifiers and references come from the file unchanged;
 // unknown elements are skipped and missing ones leave the defaults. A value that does not
 // convert stops the load with its message and the path of the object it was in.
+#include <set>
 #include <vector>
 
 #include "core/persist/xml_parser.h"
@@ -29,16 +30,28 @@ class XmlModelReader : public TXmlStreamHandler {
     }
     if (depth == 2 && name == "ERD") {
       path_ = "MODEL/ERD";
+      parts_.insert("ERD");
       return true;
     }
     return false;
   }
 
   void OnElement(int depth, const TXmlElement& e) override {
-    if (depth == 2)
+    if (depth == 2) {
+      parts_.insert(std::string(e.name()));
       ReadModelPart(e, e.name());
-    else if (depth == 3)
+    } else if (depth == 3) {
       ReadErdPart(e, e.name());
+    }
+  }
+
+  // Without its end tag a model is whole only when it holds every part the writer writes; a file
+  // cut off between two of them would otherwise load as a smaller model.
+  bool MayEndOpen(std::string_view name) override {
+    if (name != "MODEL") return true;
+    for (const char* part : {"STAMP", "PROP", "ERD", "DFD"})
+      if (!parts_.contains(part)) return false;
+    return true;
   }
 
  private:
@@ -188,6 +201,7 @@ class XmlModelReader : public TXmlStreamHandler {
   bool found_model_ = false;
   std::string path_;
   std::unordered_map<std::string, int> counts_;
+  std::set<std::string> parts_;  // the children of MODEL read so far
 };
 
 }  // namespace

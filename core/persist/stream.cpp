@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "core/platform/codepage.h"
 
 namespace dravelin {
 
@@ -39,16 +38,21 @@ void TStreamWriter::GuidBytes(const Guid& g) {
 }
 
 void TStreamWriter::String(std::string_view text) {
-  std::string stored = EncodeStoredText(text);
+  auto encode = [&](std::string_view utf8) {
+    std::string stored(utf8);
+    if (!EncodeTextInPlace(stored, coding_)) needs_utf8_ = true;
+    return stored;
+  };
+  std::string stored = encode(text);
   if (stored.size() > kMaxStreamString - 1) {
     if (cuts_.empty() || cuts_.back().object != object_ || cuts_.back().field != field_)
       cuts_.push_back({object_, field_});
     // cut the text, not its stored bytes, so a character is never split
     std::string cut = Utf8LeftBytes(text, kMaxStreamString - 1);
-    stored = EncodeStoredText(cut);
+    stored = encode(cut);
     while (stored.size() > kMaxStreamString - 1) {
       cut = Utf8Left(cut, Utf8Length(cut) - 1);
-      stored = EncodeStoredText(cut);
+      stored = encode(cut);
     }
   }
   I32(static_cast<int32_t>(stored.size() + 1));
@@ -120,8 +124,10 @@ std::string TStreamReader::String() {
   const int32_t n = I32();
   if (n < 0 || n > kMaxStreamString) throw EStreamError("Chybná délka řetězce", at);
   const char* p = Take(static_cast<size_t>(n));
-  const std::string_view raw(p, strnlen(p, static_cast<size_t>(n)));
-  return DecodeStoredText(raw);
+  std::string text(p, strnlen(p, static_cast<size_t>(n)));
+  const size_t bad = DecodeTextInPlace(text, coding_);
+  if (bad != std::string::npos) throw EStreamError("Neplatný text v UTF-8", at + 4 + bad);
+  return text;
 }
 
 TextLines TStreamReader::Lines() {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/platform/codepage.h"
 #include "core/platform/datetime.h"
 #include "core/platform/font.h"
 #include "core/platform/guid.h"
@@ -50,8 +51,20 @@ struct StreamCut {
 // Strings hold at most this many bytes including their closing zero.
 inline constexpr int32_t kMaxStreamString = 10000;
 
+// Texts of a stream are Windows-1250, the format's code page, unless the stream says otherwise:
+// a model stream whose texts need UTF-8 opens its properties section with this field, a string
+// naming the coding ("UTF-8"), before any text. Older readers of the format do not know the tag
+// and stop at it with their unknown-tag error, before they could read a text in the wrong code
+// page; a stream whose texts all fit Windows-1250 goes without the field and stays readable by
+// them, byte for byte as it always was.
+inline constexpr uint16_t kTextCodingTag = 1100;
+// The name the field gives the UTF-8 coding.
+inline constexpr std::string_view kUtf8CodingName = "UTF-8";
+
 class TStreamWriter {
  public:
+  // Texts are stored in coding, decided once for the whole stream.
+  explicit TStreamWriter(TextCoding coding = TextCoding::Cp1250) : coding_(coding) {}
   void Tag(uint16_t tag) { U16(tag); }
   void U8(uint8_t v) {
     Room(1);
@@ -63,12 +76,18 @@ class TStreamWriter {
   void Point(const TPoint& p);
   void DateTime(TDateTime v);
   void GuidBytes(const Guid& g);
-  // Count, then the stored bytes of the text (see EncodeStoredText) and a zero; longer texts are
-  // cut to 9,999 bytes without splitting a character.
+  // Count, then the bytes of the text in the stream's coding and a zero; longer texts are cut to
+  // 9,999 bytes without splitting a character. A text with a character Windows-1250 lacks is
+  // written in UTF-8 all the same and sets needs_utf8(): the stream must then be written again
+  // in UTF-8.
   void String(std::string_view text);
   void Lines(const TextLines& lines);
   // Name, size, style bits (bold 1, italic 2, underline 4, strike-out 8), character set.
   void Font(const TFont& font);
+
+  TextCoding coding() const { return coding_; }
+  // True when a text did not fit the Windows-1250 coding of this stream.
+  bool needs_utf8() const { return needs_utf8_; }
 
   const std::string& bytes() const { return bytes_; }
   // The bytes written; the writer holds none afterwards.
@@ -86,6 +105,8 @@ class TStreamWriter {
     if (bytes_.capacity() - bytes_.size() < n) ReserveWithHugePages(bytes_, bytes_.size() + n);
   }
 
+  TextCoding coding_;
+  bool needs_utf8_ = false;
   std::string bytes_;
   std::string object_;
   const char* field_ = "";
@@ -105,8 +126,8 @@ class TStreamReader {
   TPoint Point();
   TDateTime DateTime();
   Guid GuidBytes();
-  // Throws EStreamError when the count is negative or above 10,000; takes the characters up to
-  // the first zero.
+  // Throws EStreamError when the count is negative or above 10,000, or when a UTF-8 stream holds
+  // bytes that are no UTF-8; takes the characters up to the first zero.
   std::string String();
   TextLines Lines();
   TFont Font();
@@ -114,6 +135,8 @@ class TStreamReader {
   TFont OldFont();
   // Skips n bytes.
   void Skip(size_t n);
+  // The coding of the texts that follow (Windows-1250 until the stream's coding field is read).
+  void SetCoding(TextCoding coding) { coding_ = coding; }
 
   bool AtEnd() const { return pos_ >= bytes_.size(); }
   size_t position() const { return pos_; }
@@ -123,6 +146,7 @@ class TStreamReader {
 
   std::string_view bytes_;
   size_t pos_ = 0;
+  TextCoding coding_ = TextCoding::Cp1250;
 };
 
 }  // namespace dravelin

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/platform/codepage.h"
+#include "core/persist/xml_encoding.h"
 #include "core/platform/huge_pages.h"
 #include "core/platform/text_file.h"
 
@@ -19,7 +19,7 @@ void TextLinesBuilder::Append(const TextLines& lines) {
 }
 
 std::string TextLinesBuilder::Finish() {
-  EncodeStoredTextInPlace(text_);
+  EncodeXmlDocument(text_);
   return std::exchange(text_, std::string());
 }
 
@@ -31,6 +31,17 @@ std::string EncodeTextLines(const TextLines& lines) {
 
 void SaveLinesToFile(const TextLines& lines, const std::string& path, const std::string& backup) {
   WriteFileSafely(path, EncodeTextLines(lines), backup);
+}
+
+void SaveXmlToFile(std::string text, const std::string& path) {
+  EncodeXmlDocument(text);
+  WriteFileSafely(path, text, std::string());
+}
+
+std::string ReadXmlFile(const std::string& path) {
+  std::string text = ReadWholeFile(path);
+  DecodeXmlDocument(text);
+  return text;
 }
 
 }  // namespace dravelin

@@ -1,5 +1,6 @@
-// Text files of the system (XML models, version lists): lines each ended by CR LF, stored in
-// Windows-1250 when every character fits and in UTF-8 otherwise.
+// The XML text files of the system (models, definition files, version lists): lines each ended by
+// CR LF, stored in Windows-1250 when every character fits and in UTF-8 after an XML declaration
+// otherwise (see xml_encoding.h).
 #pragma once
 
 #include <string>
@@ -14,7 +15,7 @@ class TextLinesBuilder {
  public:
   // Appends each line followed by CR LF.
   void Append(const TextLines& lines);
-  // The stored bytes (EncodeStoredText) of all lines appended; the builder is empty afterwards.
+  // The stored bytes (EncodeXmlDocument) of all lines appended; the builder is empty afterwards.
   std::string Finish();
 
  private:
@@ -26,5 +27,11 @@ std::string EncodeTextLines(const TextLines& lines);
 // Writes the lines to the file with WriteFileSafely (backup as there). Throws EFileError.
 void SaveLinesToFile(const TextLines& lines, const std::string& path,
                      const std::string& backup = {});
+// Writes the document (UTF-8 text) in its stored form with WriteFileSafely, without a backup.
+// Throws EFileError.
+void SaveXmlToFile(std::string text, const std::string& path);
+// The whole file as UTF-8 text, decoded by DecodeXmlDocument. Throws EFileError when it cannot be
+// read, EXmlParserError when its encoding is unknown or its UTF-8 is broken.
+std::string ReadXmlFile(const std::string& path);
 
 }  // namespace dravelin

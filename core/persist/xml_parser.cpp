@@ -42,9 +42,16 @@ inline bool IsNameChar(char c) {
 constexpr size_t kFirstBlockNodes = 2048;
 constexpr size_t kLastBlockNodes = (size_t{16} << 20) / sizeof(TXmlElement);
 
-// The 1-based line and column (in UTF-8 characters) of a byte offset. Lines end at LF, CR LF or
-// a lone CR. Counted only when an error is raised, so the parsing loop keeps no position.
-EXmlParserError ErrorAt(std::string_view text, const std::string& message, size_t offset) {
+// Node sizes and offsets are 32-bit.
+void RejectHugeDocument(size_t size) {
+  if (size >= UINT32_MAX) throw std::length_error("XML document of 4 GiB or more");
+}
+
+}  // namespace
+
+// Lines and columns are counted only when an error is raised, so the parsing loop keeps no
+// position.
+EXmlParserError XmlErrorAt(std::string_view text, const std::string& message, size_t offset) {
   long long line = 1;
   size_t line_start = 0;
   for (size_t i = 0; i < offset; ++i) {
@@ -61,13 +68,6 @@ EXmlParserError ErrorAt(std::string_view text, const std::string& message, size_
   return EXmlParserError(message, static_cast<int>(std::min<long long>(line, INT_MAX)),
                          static_cast<int>(std::min<long long>(column, INT_MAX)));
 }
-
-// Node sizes and offsets are 32-bit.
-void RejectHugeDocument(size_t size) {
-  if (size >= UINT32_MAX) throw std::length_error("XML document of 4 GiB or more");
-}
-
-}  // namespace
 
 EXmlParserError::EXmlParserError(const std::string& message, int line, int column)
     : std::runtime_error(message), line_(line), column_(column) {}
@@ -89,7 +89,8 @@ class XmlDocumentStorage {
   const TXmlElement& Root() const { return root_; }
 
  private:
-  enum class TokenKind : uint8_t { None, StartTag, EndTag, Text, CData };
+  // An empty-element tag ("<X/>") is an element without children.
+  enum class TokenKind : uint8_t { None, StartTag, EndTag, EmptyTag, Text, CData };
   struct Token {
     TokenKind kind = TokenKind::None;
     const char* text = nullptr;  // tag name, decoded text or CDATA content
@@ -98,10 +99,14 @@ class XmlDocumentStorage {
   };
 
   void Examine(const Token& token);
-  void AddNode(XmlNodeKind kind, const char* text, size_t size);
+  void OpenElement(const Token& token);
+  // Only the outermost element may lack its end tag, and only when the handler allows it: throws
+  // "Předčasně ukončené" at the start tag of the innermost element still open at the end of the
+  // input, the last token (never examined) counted as the tree would take it.
+  void RejectCutElement(std::string_view text, const Token& last) const;  void AddNode(XmlNodeKind kind, const char* text, size_t size);
   void CloseInnermost();
   const TXmlElement* Place(const TXmlElement* nodes, size_t count);
-  bool InStreamed() const { return handler_ && (open_.empty() || open_streamed_.back()); }
+  bool InStreamed() const { return handler_ && (open_.empty() || open_.back().streamed); }
   void HandOver(const TXmlElement& element);
   // Decodes the placed text nodes that hold entities, where they lie or into decoded_.
   void DecodePlaced(bool in_place);
@@ -118,11 +123,14 @@ class XmlDocumentStorage {
   std::string decoded_;
 
   // Building state, dropped when Parse ends. pending_ holds each open element followed by the
-  // children read so far; open_ the position of each open element in it, innermost last, and
-  // open_streamed_ whether it is streamed.
+  // children read so far; open_ each open element, innermost last.
+  struct Open {
+    size_t at;        // position in pending_
+    size_t offset;    // of its start tag, for messages
+    bool streamed;
+  };
   std::vector<TXmlElement> pending_;
-  std::vector<size_t> open_;
-  std::vector<bool> open_streamed_;
+  std::vector<Open> open_;
   bool building_ = true;
   // A wrong end tag ends the building, but the tokenizer reads the whole text before the tree is
   // built, so its errors further on take precedence.
@@ -139,29 +147,43 @@ void XmlDocumentStorage::Parse(std::string text) {
   char* const begin = buffer_.data();
   char* const end = begin + buffer_.size();
   auto fail = [&](const char* message, const char* at) {
-    throw ErrorAt(original, message, static_cast<size_t>(at - begin));
+    throw XmlErrorAt(original, message, static_cast<size_t>(at - begin));
   };
 
   Token last;
+  // A token follows, so the previous one is not the last of the document. Comments and
+  // processing instructions are no tokens: a document reads as it would without them.
+  auto next = [&](const Token& token) {
+    if (last.kind != TokenKind::None) Examine(last);
+    last = token;
+  };
   char* p = begin;
   for (;;) {
     while (IsSpace(*p)) ++p;
     if (p == end) break;
-    // A token follows, so the previous one is not the last of the document.
-    if (last.kind != TokenKind::None) Examine(last);
     char* const start = p;
     const size_t offset = static_cast<size_t>(start - begin);
     if (*p != '<') {
       // Text up to the next "<"; leading spaces were skipped above, trailing ones belong to it.
       char* lt = static_cast<char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
       if (lt == nullptr) fail(kPrematureEnd, start);
-      last = {TokenKind::Text, p, static_cast<size_t>(lt - p), offset};
+      next({TokenKind::Text, p, static_cast<size_t>(lt - p), offset});
       p = lt;
       continue;
     }
     ++p;
     while (IsSpace(*p)) ++p;
     if (p == end) fail(kPrematureEnd, start);
+    const std::string_view rest(p, static_cast<size_t>(end - p));
+    // A processing instruction, the XML declaration among them (its encoding was applied when the
+    // file was decoded), and a comment are skipped whole.
+    if (*p == '?' || rest.starts_with("!--")) {
+      const std::string_view close = *p == '?' ? "?>" : "-->";
+      const size_t at = rest.find(close, *p == '?' ? 1 : 3);
+      if (at == std::string_view::npos) fail(kPrematureEnd, start);
+      p += at + close.size();
+      continue;
+    }
     if (*p == '!') {
       ++p;
       for (char expected : std::string_view("[CDATA[")) {
@@ -169,10 +191,10 @@ void XmlDocumentStorage::Parse(std::string text) {
         if (*p != expected) fail(kNotCData, start);
         ++p;
       }
-      const std::string_view rest(p, static_cast<size_t>(end - p));
-      const size_t close = rest.find("]]>");
+      const std::string_view content(p, static_cast<size_t>(end - p));
+      const size_t close = content.find("]]>");
       if (close == std::string_view::npos) fail(kPrematureEnd, start);
-      last = {TokenKind::CData, p, close, offset};
+      next({TokenKind::CData, p, close, offset});
       p += close + 3;
       continue;
     }
@@ -185,9 +207,9 @@ void XmlDocumentStorage::Parse(std::string text) {
     }
     const char* name = p;
     if (!IsLetter(*p)) {
-      // No name: the tag ends before this character, which starts the next token ("<?xml" and
-      // "<>" fail later, if at all).
-      last = {kind, name, 0, offset};
+      // No name: the tag ends before this character, which starts the next token ("<>" fails
+      // later, if at all).
+      next({kind, name, 0, offset});
       continue;
     }
     do ++p;
@@ -195,20 +217,44 @@ void XmlDocumentStorage::Parse(std::string text) {
     const size_t name_size = static_cast<size_t>(p - name);
     while (IsSpace(*p)) ++p;
     if (p == end) fail(kPrematureEnd, start);
+    if (*p == '/' && kind == TokenKind::StartTag) {
+      kind = TokenKind::EmptyTag;
+      ++p;
+      if (p == end) fail(kPrematureEnd, start);
+    }
     if (*p != '>') fail(kMissingGt, p);
     ++p;
-    last = {kind, name, name_size, offset};
+    next({kind, name, name_size, offset});
   }
-  if (!tree_error_.empty()) throw ErrorAt(original, tree_error_, tree_error_offset_);
+  if (!tree_error_.empty()) throw XmlErrorAt(original, tree_error_, tree_error_offset_);
+  if (building_) RejectCutElement(original, last);
 
   while (!open_.empty()) CloseInnermost();
   if (handler_error_) std::rethrow_exception(handler_error_);
   root_.count_ = static_cast<uint32_t>(pending_.size());
   root_.children_ = Place(pending_.data(), pending_.size());
   std::vector<TXmlElement>().swap(pending_);
-  std::vector<size_t>().swap(open_);
+  std::vector<Open>().swap(open_);
   DecodePlaced(true);
   std::vector<TXmlElement*>().swap(encoded_);
+}
+
+void XmlDocumentStorage::RejectCutElement(std::string_view text, const Token& last) const {
+  size_t open = open_.size();
+  size_t innermost = open == 0 ? 0 : open_.back().offset;
+  std::string_view outermost = open == 0 ? std::string_view() : pending_[open_[0].at].name();
+  if (last.kind == TokenKind::StartTag) {
+    ++open;
+    innermost = last.offset;
+    if (open == 1) outermost = std::string_view(last.text, last.size);
+  } else if (last.kind == TokenKind::EndTag && open != 0 &&
+             std::string_view(last.text, last.size) == pending_[open_.back().at].name()) {
+    --open;
+    if (open != 0) innermost = open_[open - 1].offset;
+  }
+  if (open > 1) throw XmlErrorAt(text, kPrematureEnd, innermost);
+  if (open == 1 && handler_ && !handler_error_ && !handler_->MayEndOpen(outermost))
+    throw XmlErrorAt(text, kPrematureEnd, innermost);
 }
 
 void XmlDocumentStorage::DecodePlaced(bool in_place) {
@@ -257,27 +303,19 @@ void XmlDocumentStorage::HandOver(const TXmlElement& element) {
 void XmlDocumentStorage::Examine(const Token& token) {
   if (!building_) return;
   switch (token.kind) {
-    case TokenKind::StartTag: {
-      bool streamed = false;
-      if (InStreamed() && !handler_error_) {
-        try {
-          streamed = handler_->StreamChildren(static_cast<int>(open_.size()) + 1,
-                                              std::string_view(token.text, token.size));
-        } catch (...) {
-          handler_error_ = std::current_exception();
-        }
-      }
-      AddNode(XmlNodeKind::Element, token.text, token.size);
-      open_.push_back(pending_.size() - 1);
-      open_streamed_.push_back(streamed);
+    case TokenKind::StartTag:
+      OpenElement(token);
       break;
-    }
+    case TokenKind::EmptyTag:
+      OpenElement(token);
+      CloseInnermost();
+      break;
     case TokenKind::EndTag: {
       const std::string_view found(token.text, token.size);
       // At the top level the expected name is empty; an end tag without a name matches it and
       // ends the building, the rest of the document is not read into the tree.
       const std::string_view expected =
-          open_.empty() ? std::string_view() : pending_[open_.back()].name();
+          open_.empty() ? std::string_view() : pending_[open_.back().at].name();
       if (found != expected) {
         tree_error_ = FormatMsg(kWrongEndTag, {found, expected});
         tree_error_offset_ = token.offset;
@@ -302,6 +340,20 @@ void XmlDocumentStorage::Examine(const Token& token) {
   }
 }
 
+void XmlDocumentStorage::OpenElement(const Token& token) {
+  bool streamed = false;
+  if (InStreamed() && !handler_error_) {
+    try {
+      streamed = handler_->StreamChildren(static_cast<int>(open_.size()) + 1,
+                                          std::string_view(token.text, token.size));
+    } catch (...) {
+      handler_error_ = std::current_exception();
+    }
+  }
+  AddNode(XmlNodeKind::Element, token.text, token.size);
+  open_.push_back({pending_.size() - 1, token.offset, streamed});
+}
+
 void XmlDocumentStorage::AddNode(XmlNodeKind kind, const char* text, size_t size) {
   TXmlElement node;
   node.kind_ = kind;
@@ -311,10 +363,9 @@ void XmlDocumentStorage::AddNode(XmlNodeKind kind, const char* text, size_t size
 }
 
 void XmlDocumentStorage::CloseInnermost() {
-  const size_t at = open_.back();
-  const bool streamed = open_streamed_.back();
+  const size_t at = open_.back().at;
+  const bool streamed = open_.back().streamed;
   open_.pop_back();
-  open_streamed_.pop_back();
   const size_t count = pending_.size() - at - 1;
   if (count != 0) {
     pending_[at].children_ = Place(pending_.data() + at + 1, count);

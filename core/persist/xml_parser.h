@@ -1,5 +1,7 @@
-// Reader of the small XML dialect every file of the system uses: elements, text and CDATA only
-// (no attributes, declarations, comments, processing instructions or namespaces).
+// Reader of the small XML dialect every file of the system uses: elements (also as empty-element
+// tags "<X/>"), text and CDATA; comments and processing instructions (the XML declaration among
+// them) are skipped. No attributes, document types or namespaces. Only the outermost element may
+// lack its end tag.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +18,9 @@ namespace dravelin {
 // Every parse error. what() is exactly one of the dialect's messages ("Předčasně ukončené",
 // "Chybí >", "Tento element není CDATA", "Spatna koncovka, je %s, ma byt %s"); where() tells
 // the 1-based line and column (in characters) of the fault: the character that broke a tag, the
-// "<" of a wrong end tag or of a "<!" that is no CDATA, the start of a tag, CDATA section or text
-// that the end of input cut off.
+// "<" of a wrong end tag or of a "<!" that is no CDATA, the start of a tag, CDATA section,
+// comment, processing instruction or text that the end of input cut off, the start tag of an
+// element inside the outermost one that is still open at the end of the input.
 class EXmlParserError : public std::runtime_error {
  public:
   EXmlParserError(const std::string& message, int line, int column);
@@ -36,6 +39,10 @@ enum class XmlNodeKind : uint8_t { Document = 0, Element = 2, Text = 3, CData = 
 class XmlDocumentStorage;
 class TXmlElement;
 
+// The error of message at a byte offset of text, with the 1-based line (ended by LF, CR LF or a
+// lone CR) and column (in UTF-8 characters) of that byte.
+EXmlParserError XmlErrorAt(std::string_view text, const std::string& message, size_t offset);
+
 // Takes a document part by part while it is parsed, so that a large document never exists as one
 // tree. The document node is streamed; which of its descendants are is the handler's choice.
 class TXmlStreamHandler {
@@ -48,6 +55,10 @@ class TXmlStreamHandler {
   // Each complete element that is not streamed but whose parent is, with its subtree (text
   // decoded); the element lives only during the call.
   virtual void OnElement(int depth, const TXmlElement& element) = 0;
+  // Asked once the whole text has been read when the outermost element named name has no end
+  // tag; false makes that the error of a document cut short. The default allows it, as the
+  // dialect does.
+  virtual bool MayEndOpen(std::string_view /*name*/) { return true; }
 };
 
 // One node of a parsed tree. Nodes live as long as the parser that made them.
@@ -115,7 +126,8 @@ class TXmlParser {
   TXmlParser(const TXmlParser&) = delete;
   TXmlParser& operator=(const TXmlParser&) = delete;
 
-  // Tokenizes and builds the tree of text (UTF-8). Throws EXmlParserError; nesting of any depth
+  // Tokenizes and builds the tree of text (UTF-8; a stored file is decoded first, see
+  // xml_encoding.h). Throws EXmlParserError; nesting of any depth
   // is handled without recursion. The previous tree is gone even when this parse fails. A text of
   // 4 GiB or more throws std::length_error.
   void Parse(std::string_view text);

@@ -130,42 +130,29 @@ bool TryUtf8ToCp1250(std::string_view utf8, std::string& out) {
   return true;
 }
 
-bool IsValidUtf8(std::string_view bytes) {
+size_t FirstInvalidUtf8(std::string_view bytes) {
   for (size_t i = AsciiRun(bytes); i < bytes.size(); i += AsciiRun(bytes.substr(i))) {
     char32_t cp = 0;
     const size_t len = SequenceLength(bytes, i, cp);
-    if (len == 0) return false;
+    if (len == 0) return i;
     i += len;
   }
+  return std::string::npos;
+}
+
+bool EncodeTextInPlace(std::string& text, TextCoding coding) {
+  if (coding == TextCoding::Utf8 || !HasHighByte(text)) return true;
+  std::string cp;
+  if (!TryUtf8ToCp1250(text, cp)) return false;
+  text = std::move(cp);
   return true;
 }
 
-std::string DecodeStoredText(std::string_view bytes) {
-  std::string text(bytes);
-  DecodeStoredTextInPlace(text);
-  return text;
-}
-
-void DecodeStoredTextInPlace(std::string& text) {
-  if (!HasHighByte(text)) return;
-  if (IsValidUtf8(text)) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-    return;
-  }
+size_t DecodeTextInPlace(std::string& text, TextCoding coding) {
+  if (!HasHighByte(text)) return std::string::npos;
+  if (coding == TextCoding::Utf8) return FirstInvalidUtf8(text);
   text = Cp1250ToUtf8(text);
-}
-
-std::string EncodeStoredText(std::string_view utf8) {
-  std::string text(utf8);
-  EncodeStoredTextInPlace(text);
-  return text;
-}
-
-void EncodeStoredTextInPlace(std::string& text) {
-  if (!HasHighByte(text)) return;
-  std::string cp;
-  // Windows-1250 bytes that happen to form valid UTF-8 would be read back as UTF-8.
-  if (TryUtf8ToCp1250(text, cp) && !IsValidUtf8(cp)) text = std::move(cp);
+  return std::string::npos;
 }
 
 }  // namespace dravelin

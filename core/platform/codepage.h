@@ -1,7 +1,10 @@
-// The file code page: model files, definition files and the gallery are written in Windows-1250
-// when every character fits, and in UTF-8 otherwise, so no character a user typed is lost.
+// The file code page: model files, definition files, version lists and the gallery are written in
+// Windows-1250 when every character fits, and in UTF-8 otherwise, so no character a user typed is
+// lost. Which of the two a file holds is decided per file (TextCoding), never per text.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,19 +15,21 @@ namespace dravelin {
 std::string Cp1250ToUtf8(std::string_view bytes);
 // UTF-8 to Windows-1250; false when a character has no Windows-1250 form.
 bool TryUtf8ToCp1250(std::string_view utf8, std::string& out);
-// True when the bytes form valid UTF-8.
-bool IsValidUtf8(std::string_view bytes);
+// Offset of the first byte that does not belong to a valid UTF-8 sequence, or std::string::npos
+// when all of them do.
+size_t FirstInvalidUtf8(std::string_view bytes);
 
-// Reads stored text: valid UTF-8 that holds a non-ASCII byte is UTF-8 (a leading byte-order mark
-// is dropped), anything else is Windows-1250.
-std::string DecodeStoredText(std::string_view bytes);
-// DecodeStoredText of text, replacing it; text that is already UTF-8 is kept without a copy.
-void DecodeStoredTextInPlace(std::string& text);
-// Writes text for storage: Windows-1250 when every character fits and the bytes cannot be
-// mistaken for UTF-8 on reading, UTF-8 otherwise. DecodeStoredText(EncodeStoredText(s)) == s
-// for every valid UTF-8 s.
-std::string EncodeStoredText(std::string_view utf8);
-// EncodeStoredText of text, replacing it; text that stays UTF-8 is kept without a copy.
-void EncodeStoredTextInPlace(std::string& text);
+// How the texts of one file are stored. It is decided once for the whole file and told by a
+// marker the file carries (each file form has its own); never guessed from the bytes, because
+// Windows-1250 bytes of real names can form valid UTF-8 ("LŮŽKO" is 4C D9 8E 4B 4F).
+enum class TextCoding : uint8_t { Cp1250, Utf8 };
+
+// UTF-8 text to its stored bytes in coding, in place. False, with text unchanged, when coding is
+// Windows-1250 and a character has no Windows-1250 form (or text is no valid UTF-8).
+bool EncodeTextInPlace(std::string& text, TextCoding coding);
+// Stored bytes in coding to UTF-8 text, in place. Windows-1250 always decodes; UTF-8 is checked
+// and kept as it is. Returns the offset of the first byte that is no valid UTF-8 (text then
+// unchanged), or std::string::npos.
+size_t DecodeTextInPlace(std::string& text, TextCoding coding);
 
 }  // namespace dravelin

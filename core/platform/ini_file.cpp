@@ -10,7 +10,7 @@ namespace dravelin {
 bool IniFile::Load(const std::string& path) {
   sections_.clear();
   if (!FileExists(path)) return false;
-  Parse(ReadStoredTextFile(path));
+  Parse(ReadUtf8TextFile(path));
   return true;
 }
 
@@ -19,7 +19,7 @@ void IniFile::Save(const std::string& path) const {
   std::error_code ec;
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
   if (ec) throw EFileError("Cannot create \"" + folder.string() + "\": " + ec.message());
-  WriteStoredTextFile(path, Text());
+  WriteFileSafely(path, Text(), std::string());
 }
 
 void IniFile::Parse(std::string_view text) {

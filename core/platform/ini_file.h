@@ -1,6 +1,7 @@
 // IniFile: the settings store's file form — sections of "name=value" lines. Section and value
 // names compare without regard to letter case, as registry keys and value names do; sections and
-// values keep the order in which they were first read or written.
+// values keep the order in which they were first read or written. The files are UTF-8: they stand
+// in for the registry, which holds Unicode, and no older form of them exists.
 #pragma once
 
 #include <optional>
@@ -14,7 +15,7 @@ namespace dravelin {
 class IniFile {
  public:
   // Replaces the contents with the file at path. Returns false (contents empty) when there is no
-  // such file; throws EFileError when it exists but cannot be read. Lines that are no section
+  // such file; throws EFileError when it exists but cannot be read or is no UTF-8. Lines that are no section
   // header and no "name=value" are ignored, as are comments (";" or "#").
   bool Load(const std::string& path);
   // Writes every section to path, creating its folder when needed. Throws EFileError; the previous

@@ -32,16 +32,15 @@ bool FileExists(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::string ReadStoredTextFile(const std::string& path) {
+std::string ReadUtf8TextFile(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) Fail("Cannot read", path, EISDIR);
   std::string text = ReadWholeFile(path);
-  DecodeStoredTextInPlace(text);
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  const size_t bad = FirstInvalidUtf8(text);
+  if (bad != std::string::npos)
+    throw EFileError("Cannot read \"" + path + "\": no UTF-8 text at byte " + std::to_string(bad));
   return text;
-}
-
-void WriteStoredTextFile(const std::string& path, std::string_view text) {
-  WriteFileSafely(path, EncodeStoredText(text), std::string());
 }
 
 std::string ReadWholeFile(const std::string& path) {
@@ -83,6 +82,10 @@ std::string ReadWholeFile(const std::string& path) {
 
 void WriteFileSafely(const std::string& path, const std::string& content,
                      const std::string& backup) {
+  // a folder of that name would be renamed to the backup and a file put in its place
+  struct stat target {};
+  if (::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode))
+    Fail("Cannot write", path, EISDIR);
   std::string temp = FolderOf(path) + "/.dravelin-save-XXXXXX";
   std::vector<char> name(temp.begin(), temp.end());
   name.push_back('\0');

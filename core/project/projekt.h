@@ -365,10 +365,14 @@ class TProjekt : public Dispatchable {
   void WriteXmlModel(TextLines& lines);
   // Reads the first MODEL element of an XML model document into this project (appending to its
   // lists), object by object while the text is parsed, so no tree of the whole document is made.
-  // false when the document has no MODEL element. Throws EXmlParserError, or EConvertError naming
-  // the object whose value did not convert.
+  // false when the document has no MODEL element. Throws EXmlParserError (also for a MODEL
+  // without its end tag that lacks one of STAMP, PROP, ERD and DFD: a file cut short), or
+  // EConvertError naming the object whose value did not convert. text is UTF-8 (see
+  // DecodeXmlDocument).
   bool ReadXmlModel(std::string text);
-  // The whole binary stream; sets the stamp's MODIFIED to now first.
+  // The whole binary stream into an empty writer; sets the stamp's MODIFIED to now first. Texts
+  // are Windows-1250 when every one fits, else the writer is replaced by a UTF-8 one and the
+  // stream written again with its coding field (see kTextCodingTag).
   void WriteStreamModel(TStreamWriter& stream);
   // Reads a whole binary stream into this project and rebuilds VarList and the identifier
   // counters. Throws EStreamError or EStreamTagError (with the byte offset of the tag).

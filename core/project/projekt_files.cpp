@@ -2,6 +2,7 @@
 #include "core/project/projekt_files.h"
 
 #include "core/persist/model_xml_writer.h"
+#include "core/persist/text_file.h"
 #include "core/platform/text_file.h"
 #include "core/platform/dialogs.h"
 #include "core/project/projekt.h"
@@ -69,7 +70,7 @@ bool TProjekt::LoadStream(const std::string& file_name) {
 }
 
 void TProjekt::LoadXml(const std::string& file_name) {
-  if (!ReadXmlModel(ReadStoredTextFile(file_name)))
+  if (!ReadXmlModel(ReadXmlFile(file_name)))
     throw std::runtime_error(file_name + ": soubor neobsahuje element MODEL");
   TakeAttributeSnapshots();
   SetServer(IDSERVER);

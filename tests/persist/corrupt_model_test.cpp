@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "core/persist/model_dump.h"
+#include "core/persist/text_file.h"
 #include "core/persist/xml_parser.h"
 #include "core/platform/errors.h"
 #include "core/platform/file_lock.h"
@@ -67,7 +69,7 @@ class CorruptModel : public ::testing::TestWithParam<std::string> {
     binary = w.bytes();
     TextLines lines;
     p.WriteXmlModel(lines);
-    xml = JoinLines(lines, "\r\n") + "\r\n";
+    xml = EncodeTextLines(lines);
   }
   // A step through a file of that size that visits at least every smallest-th byte and at most
   // about count places.
@@ -88,6 +90,40 @@ TEST_P(CorruptModel, TruncatedFilesStopWithThePlace) {
   }
   for (size_t size = 0; size < xml.size(); size += Step(xml.size(), 97, 400))
     TryLoad(dir, "t.dmx", xml.substr(0, size));
+}
+
+TEST_P(CorruptModel, XmlCutAfterAnyTagLoadsWholeOrFails) {
+  // Only the end tag of MODEL may be missing: a file cut after any ">" (of about 600 spread over
+  // a large one) either loads the whole model or stops with the place, never as a smaller model.
+  ASSERT_EQ(TryLoad(dir, "whole.dmx", xml), "");
+  TProjekt whole;
+  LoadModel(whole, dir.File("whole.dmx"));
+  const TextLines expected = DumpModel(whole);
+  std::vector<size_t> cuts;
+  for (size_t at = xml.find('>'); at != std::string::npos; at = xml.find('>', at + 1))
+    cuts.push_back(at + 1);
+  // the last cut, the whole file, is always among them
+  const size_t step = Step(cuts.size(), 1, 600);
+  int loaded = 0;
+  for (size_t i = (cuts.size() - 1) % step; i < cuts.size(); i += step) {
+    const std::string cut = xml.substr(0, cuts[i]);
+    Write(dir.File("cut.dmx"), cut);
+    TProjekt p;
+    try {
+      LoadModel(p, dir.File("cut.dmx"));
+    } catch (const EXmlParserError& e) {
+      EXPECT_STREQ(e.what(), "Předčasně ukončené") << cuts[i];
+      continue;
+    } catch (const std::runtime_error& e) {
+      // a cut before MODEL's start tag leaves no model
+      EXPECT_NE(std::string(e.what()).find("element MODEL"), std::string::npos) << e.what();
+      continue;
+    }
+    ++loaded;
+    EXPECT_EQ(DumpModel(p), expected) << "cut after byte " << cuts[i] << ": ..."
+                                      << cut.substr(cut.size() - std::min<size_t>(40, cut.size()));
+  }
+  EXPECT_GE(loaded, 1);  // at least the whole file
 }
 
 TEST_P(CorruptModel, FlippedBytesNeverCrash) {
@@ -151,6 +187,33 @@ TEST_F(CorruptModelText, AbsurdCountsAndUnknownTagsAreErrors) {
        }),
        "V TTrigger SST je chyba u polozky cislo 1004"},
       {stream([](TStreamWriter& w) { w.Tag(2); }), "Předčasný konec souboru (byte 2)"},
+      // the text coding field: only first, only UTF-8, and then every text must be UTF-8
+      {stream([](TStreamWriter& w) {
+         w.Tag(2);
+         w.Tag(1004);
+         w.U8(100);
+         w.Tag(kTextCodingTag);
+         w.String("UTF-8");
+       }),
+       "V TProjekt SST je chyba u polozky cislo 1100"},
+      {stream([](TStreamWriter& w) {
+         w.Tag(2);
+         w.Tag(kTextCodingTag);
+         w.String("UTF-16");
+       }),
+       "Neznámé kódování UTF-16 (byte 4)"},
+      {stream([](TStreamWriter& w) {
+         w.Tag(2);
+         w.Tag(kTextCodingTag);
+         w.String("UTF-8");
+         w.Tag(1040);
+         w.I32(4);
+         w.U8('a');
+         w.U8(0xE8);  // Windows-1250 in a UTF-8 stream
+         w.U8('b');
+         w.U8(0);
+       }),
+       "Neplatný text v UTF-8 (byte 21)"},
       {"", "Předčasný konec souboru (byte 0)"},
   };
   for (const Case& c : cases) EXPECT_EQ(TryLoad(dir, "c.dm2", c.bytes), c.message);

@@ -100,10 +100,10 @@ TEST_F(Settings, WrittenSettingsReadBackAndBetaIsNeverWritten) {
   EXPECT_EQ(g.extedit, "vi rm -rf");
   EXPECT_EQ(g.VCSSAVETYPE, 2);
   EXPECT_FALSE(g.VCSAskSaveType);
-  const std::string user = ReadStoredTextFile(where.user_folder + "/config.ini");
+  const std::string user = ReadUtf8TextFile(where.user_folder + "/config.ini");
   EXPECT_EQ(user.find("beta"), std::string::npos);
   EXPECT_NE(user.find("SynchronAtr=1"), std::string::npos);
-  EXPECT_NE(ReadStoredTextFile(where.machine_folder + "/config.ini").find("VcsSaveType=2"),
+  EXPECT_NE(ReadUtf8TextFile(where.machine_folder + "/config.ini").find("VcsSaveType=2"),
             std::string::npos);
 }
 
@@ -162,6 +162,46 @@ TEST_F(Settings, UserCustomisationsAreSavedToTheUserFolderAndReloaded) {
   TGlobal again(where);
   again.LoadTypeSets();
   EXPECT_EQ(again.UserTypeSets.FindCustomTypeSet(30)->Templates.Count(), 1);
+}
+
+TEST_F(Settings, DefinitionFilesKeepEveryCharacter) {
+  // Windows-1250 while every character fits (never misread), UTF-8 with its declaration else
+  ShipDefinitions();
+  for (const char* text : {"create table LŮŽKO", "create table 鳥"}) {
+    SCOPED_TRACE(text);
+    TGlobal g(where);
+    g.LoadTypeSets();
+    TTemplate* t = g.UserTypeSets.FindCustomTypeSet(30)->Templates.AddNew();
+    t->NAME = "createtable";
+    t->VALUE = {text};
+    g.SaveUserTypeSets(g.UserTypeSetsFile, g.UserTypeSetsFile);
+    EXPECT_EQ(ReadWholeFile(g.UserTypeSetsFile).starts_with("<?xml"),
+              std::string_view(text).ends_with("鳥"));
+    TGlobal again(where);
+    again.LoadTypeSets();
+    EXPECT_EQ(again.UserTypeSets.FindCustomTypeSet(30)->FindTemplate("CREATETABLE")->VALUE,
+              TextLines{text});
+    std::filesystem::remove(g.UserTypeSetsFile);
+  }
+}
+
+TEST_F(Settings, SettingsFilesAreUtf8) {
+  Write(where.user_folder + "/config.ini", "\xEF\xBB\xBF[directory]\nextedit=/opt/k\xC5\xAF\xC5\x88\n");
+  TGlobal g(where);
+  g.ReadSettings();
+  EXPECT_EQ(g.extedit, "/opt/kůň");
+  g.extedit = "/opt/鳥";
+  EXPECT_TRUE(g.WriteSettings());
+  TGlobal back(where);
+  back.ReadSettings();
+  EXPECT_EQ(back.extedit, "/opt/鳥");
+  // bytes that are no UTF-8: the file is not read, and the user is told which byte
+  Write(where.user_folder + "/config.ini", "[directory]\nextedit=/opt/k\xF9\xF2\n");
+  TGlobal bad(where);
+  bad.ReadSettings();
+  EXPECT_EQ(bad.extedit, "");
+  ASSERT_FALSE(dialogs.messages().empty());
+  EXPECT_NE(dialogs.messages().back().find("no UTF-8 text at byte 26"), std::string::npos);
 }
 
 TEST_F(Settings, RecentFiles) {

@@ -8,6 +8,7 @@
 
 #include "core/persist/model_dump.h"
 #include "core/persist/text_file.h"
+#include "core/persist/xml_encoding.h"
 #include "core/persist/xml_parser.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/file_lock.h"
@@ -125,6 +126,58 @@ TEST_F(ModelFiles, XmlFileHoldsTheWrittenLinesInTheirStoredForm) {
     TextLines lines;
     p.WriteXmlModel(lines);
     EXPECT_EQ(ReadWholeFile(dir.File("m.dmx")), EncodeTextLines(lines));
+  }
+}
+
+TEST_F(ModelFiles, TextsComeBackExactlyInBothForms) {
+  // Each file is Windows-1250 when all its texts fit, UTF-8 with its mark otherwise; a name whose
+  // Windows-1250 bytes form valid UTF-8 is never misread, whatever the other texts need.
+  const struct {
+    const char* name;
+    bool utf8;
+  } cases[] = {{"LŮŽKO", false}, {"ČÉŠ Ýž Ăˇ", false}, {"Łódź €", false}, {"鳥", true}};
+  for (const auto& c : cases) {
+    for (const char* file : {"m.dmx", "m.dm2"}) {
+      SCOPED_TRACE(std::string(c.name) + " " + file);
+      TProjekt p;
+      testing::BuildSampleModel(p);
+      p.Entities.Get(0)->NAME = c.name;
+      p.Attributes.Get(0)->NAME = "LŮŽKO";
+      p.MakeBackup = false;
+      p.Save(dir.File(file));
+      const std::string bytes = ReadWholeFile(dir.File(file));
+      if (TProjekt::IsXmlFileName(file))
+        EXPECT_EQ(bytes.starts_with(kXmlUtf8Declaration), c.utf8);
+      else
+        EXPECT_EQ(bytes.substr(2, 2) == std::string("\x4C\x04", 2), c.utf8);  // tag 1100
+      EXPECT_EQ(Diff(Reload(dir.File(file)), DumpModel(p)), "");
+    }
+  }
+}
+
+TEST_F(ModelFiles, XmlOfOtherProgramsLoads) {
+  const struct {
+    std::string bytes;
+    const char* company;
+    const char* entity;
+  } cases[] = {
+      {"\xEF\xBB\xBF<MODEL><STAMP><COMPANY>k\xC5\xAF\xC5\x88</COMPANY></STAMP>"
+       "<ERD><ENT><ID>1</ID><NAME>\xE9\xB3\xA5</NAME></ENT></ERD></MODEL>",
+       "kůň", "鳥"},
+      {"<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<!-- exported -->\r\n<MODEL>"
+       "<STAMP><COMPANY /></STAMP><ERD><ENT><ID>1</ID><NAME>L\xD9\x8EKO</NAME><PHNAME/></ENT>"
+       "</ERD></MODEL>",
+       "", "LŮŽKO"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    std::ofstream(dir.File("o.dmx"), std::ios::binary) << c.bytes;
+    TProjekt p;
+    p.Stamp.COMPANY = "before";
+    p.LoadXml(dir.File("o.dmx"));
+    EXPECT_EQ(p.Stamp.COMPANY, c.company);
+    ASSERT_EQ(p.Entities.Count(), 1);
+    EXPECT_EQ(std::string(p.Entities.Get(0)->NAME), c.entity);
   }
 }
 

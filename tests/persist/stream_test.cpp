@@ -44,12 +44,33 @@ TEST(Stream, StringsAreCountedWithTheirZeroAndCutAt9999Bytes) {
   EXPECT_EQ(r.String().size(), 9999u);
 
   // a text of characters outside Windows-1250 is cut on a character boundary
-  TStreamWriter wide;
+  TStreamWriter wide(TextCoding::Utf8);
   std::string text;
   for (int i = 0; i < 4000; ++i) text += "日";
   wide.String(text);
   TStreamReader rw(wide.bytes());
+  rw.SetCoding(TextCoding::Utf8);
   EXPECT_EQ(rw.String(), std::string(text, 0, 9999));
+}
+
+TEST(Stream, TextsFollowTheCodingOfTheWholeStream) {
+  // Windows-1250 bytes that form valid UTF-8 are still read as Windows-1250
+  TStreamWriter cp;
+  cp.String("LŮŽKO");
+  EXPECT_EQ(cp.bytes(), std::string("\x06\x00\x00\x00L\xD9\x8EKO\x00", 10));
+  EXPECT_FALSE(cp.needs_utf8());
+  cp.String("鳥");
+  EXPECT_TRUE(cp.needs_utf8());  // the stream must be written again in UTF-8
+  TStreamWriter utf8(TextCoding::Utf8);
+  utf8.String("LŮŽKO");
+  utf8.String("鳥");
+  EXPECT_FALSE(utf8.needs_utf8());
+  TStreamReader r(utf8.bytes());
+  r.SetCoding(TextCoding::Utf8);
+  EXPECT_EQ(r.String(), "LŮŽKO");
+  EXPECT_EQ(r.String(), "鳥");
+  TStreamReader as_cp1250(cp.bytes());
+  EXPECT_EQ(as_cp1250.String(), "LŮŽKO");
 }
 
 TEST(Stream, TruncatedOrBadCountsAreReadErrors) {

@@ -81,12 +81,23 @@ TEST_F(XmlParserTest, ErrorsNameTheirMessageAndPlace) {
       {"<A></A>trailing", "Předčasně ukončené", 1, 8},
       {"<A><![CDATA[abc]]", "Předčasně ukončené", 1, 4},
       {"<A><![CDA", "Předčasně ukončené", 1, 4},
-      // Anything but spaces and ">" after a name, attributes and empty-element tags included.
+      {"<A><!-- note -", "Předčasně ukončené", 1, 4},
+      {"<A>\r\n<?pi ?", "Předčasně ukončené", 2, 1},
+      {"<A><B/", "Předčasně ukončené", 1, 4},
+      // An element inside the outermost one still open at the end: its start tag.
+      {"<A><B>", "Předčasně ukončené", 1, 4},
+      {"<A>\r\n<B><C>1</C>\r\n<D>2</D>", "Předčasně ukončené", 2, 1},
+      {"<A><B><C><![CDATA[x]]>", "Předčasně ukončené", 1, 7},
+      {"<A><B><C>1</C></A>", "Předčasně ukončené", 1, 4},
+      {"<A><B><!-- </B> --></A>", "Předčasně ukončené", 1, 4},
+      // Anything but spaces and ">" (or "/>") after a name, attributes included.
       {"<A x=\"1\"></A>", "Chybí >", 1, 4},
-      {"<A/>", "Chybí >", 1, 3},
+      {"<A x/></A>", "Chybí >", 1, 4},
+      {"<A/ ></A>", "Chybí >", 1, 4},
+      {"<A></A/>", "Chybí >", 1, 7},
       {"<A>\n  <ATR_1></ATR_1></A>", "Chybí >", 2, 7},
       {"<A\t></A>", "Chybí >", 1, 3},
-      {"<A><!-- note --></A>", "Tento element není CDATA", 1, 4},
+      {"<A><!- note --></A>", "Tento element není CDATA", 1, 4},
       {"<A><![cdata[x]]></A>", "Tento element není CDATA", 1, 4},
       {"<!DOCTYPE A><A></A>", "Tento element není CDATA", 1, 1},
       {"<A><B>x</C></A>", "Spatna koncovka, je C, ma byt B", 1, 8},
@@ -97,7 +108,7 @@ TEST_F(XmlParserTest, ErrorsNameTheirMessageAndPlace) {
       {"<A>\r<B>\r</C>\r</A>", "Spatna koncovka, je C, ma byt B", 3, 1},
       {"<A><B>čáp</C></A>", "Spatna koncovka, je C, ma byt B", 1, 10},
       // Places count in the text as it came, before entities were decoded.
-      {"<A>&amp;&amp;&lt;\r\ny</A><B/>", "Chybí >", 2, 8},
+      {"<A>&amp;&amp;&lt;\r\ny</A><B x>", "Chybí >", 2, 9},
       {"<A>x&gt;y</A><B>&amp;</C></B>", "Spatna koncovka, je C, ma byt B", 1, 22},
       // The whole text is tokenized before the tree is built: a later token error wins.
       {"<A><B></C><D", "Předčasně ukončené", 1, 11},
@@ -129,8 +140,9 @@ TEST_F(XmlParserTest, StreamingHandsOverWhatTheTreeHolds) {
   for (const char* text : {
            "<A>1</A><B><C>x &amp; y</C><![CDATA[c&amp;]]></B>",
            "<S>t<A>1</A><S>u<B>2</B><S></S><C><S><D>3</D></S></C></S>v</S><E>4</E>",
-           // unclosed elements are completed at the end, the last token is never examined
-           "<S><A>1</A><S><B><C>2</C>",
+           // the outermost element is completed at the end, the last token is never examined
+           "<S><A>1</A><S><B><C>2</C></B></S>",
+           "<S><A/><S><B /><!-- <C>1</C> --></S><?pi x?><C>1</C></S>",
            "<S><A>&lt;1&gt;</A></S></>ignored<B>2</B>",
            "<?xml version=\"1.0\"?>\r\n<S><A>1</A></S>",
            "",
@@ -220,14 +232,43 @@ TEST_F(XmlParserTest, LastTokenIsNeverExamined) {
 }
 
 TEST_F(XmlParserTest, TagsWithoutNameStopBeforeTheirFirstCharacter) {
-  // "<?" makes a nameless element; the rest of the declaration is its text.
-  const TXmlElement& root = Parse("<?xml version=\"1.0\"?>\r\n<A>1</A>\r\n</A>");
+  // "<=" makes a nameless element; the rest of the tag is its text.
+  const TXmlElement& root = Parse("<=x>\r\n<A>1</A>\r\n</A>");
   ASSERT_EQ(root.ChildCount(), 1);
   const TXmlElement& nameless = root.Child(0);
   EXPECT_EQ(nameless.kind(), XmlNodeKind::Element);
   EXPECT_EQ(nameless.name(), "");
-  EXPECT_EQ(nameless.TextValue(), "?xml version=\"1.0\"?>\r\n");
+  EXPECT_EQ(nameless.TextValue(), "=x>\r\n");
   EXPECT_EQ(nameless.FindChild("A")->IntValue(), 1);
+}
+
+TEST_F(XmlParserTest, ReadsTheXmlOtherProgramsWrite) {
+  // Empty-element tags are empty elements; comments and processing instructions (the declaration
+  // among them) are skipped wherever they stand, and a document reads as it would without them.
+  const struct {
+    const char* text;
+    const char* outline;  // of the document's first element
+  } cases[] = {
+      {"<A><B/><C /><D\r\n/></A>", "A[B][C][D]"},
+      {"<A><B />1</A>", "A[B][=1]"},
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<A>1</A>", "A[=1]"},
+      {"<!-- head --><A><!-- <B>1</B> --><C>2<!--x-->3</C><?pi <D>?></A><!-- tail -->",
+       "A[C[=2][=3]]"},
+      {"<A><![CDATA[<!-- kept -->]]></A>", "A[=<!-- kept -->]"},
+      // the outermost element may still lack its end tag, with a comment after it or not
+      {"<A><B>1</B><!-- end -->", "A[B[=1]]"},
+      {"<A><B/>", "A"},  // the last token is never examined
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(RecordingHandler::Outline(Top(c.text)), c.outline);
+  }
+  const TXmlElement& a = Top("<A><B/><C>4</C></A>");
+  EXPECT_EQ(a.FindChild("B")->ChildCount(), 0);
+  EXPECT_EQ(a.FindChild("B")->IntValue(), 0);
+  EXPECT_EQ(a.FindChild("B")->TextValue(), "");
+  EXPECT_EQ(a.FindChild("C")->IntValue(), 4);
+  EXPECT_EQ(Top("<A>a<!-- c -->b</A>").TextValue(), "ab");
 }
 
 TEST_F(XmlParserTest, ZeroByteIsText) {
@@ -334,7 +375,12 @@ TEST_F(XmlParserTest, HundredThousandLevelsNeitherRecurseNorOverflow) {
   // Unclosed, and with a wrong end tag deep down.
   std::string unclosed(3 * kDepth, ' ');
   for (int i = 0; i < kDepth; ++i) unclosed.replace(3 * i, 3, "<E>");
-  EXPECT_NO_THROW(Parse(unclosed));
+  try {
+    Parse(unclosed);
+    ADD_FAILURE() << "no error";
+  } catch (const EXmlParserError& e) {
+    EXPECT_EQ(e.column(), 3 * kDepth - 2);  // the innermost element that is still open
+  }
   EXPECT_THROW(Parse(unclosed + "</F><E>"), EXmlParserError);
 }
 

@@ -45,25 +45,58 @@ TEST(Codepage, Windows1250RoundTripsEveryByte) {
   EXPECT_EQ(Cp1250ToUtf8("\x8A\x9D\xE8\xF8"), "Šťčř");
 }
 
-TEST(Codepage, StoredTextKeepsEveryCharacter) {
+TEST(Codepage, TextsFollowTheCodingOfTheirFile) {
   const struct {
     const char* text;
-    bool expect_cp1250;
+    bool fits_cp1250;
   } cases[] = {
-      {"plain ascii", false},
-      {"Žluťoučký kůň", true},     // fits Windows-1250
-      {"Ăˇ", false},                // its Windows-1250 bytes would read back as "á"
-      {"日本語 and €", false},       // does not fit
+      {"plain ascii", true},
+      {"Žluťoučký kůň", true},
+      {"LŮŽKO", true},  // its Windows-1250 bytes 4C D9 8E 4B 4F happen to form valid UTF-8
+      {"Ăˇ", true},
       {"Łódź €", true},
+      {"日本語 and €", false},
   };
   for (const auto& c : cases) {
-    const std::string stored = EncodeStoredText(c.text);
-    EXPECT_EQ(DecodeStoredText(stored), c.text) << c.text;
-    if (c.expect_cp1250) {
-      EXPECT_FALSE(IsValidUtf8(stored)) << c.text;
+    SCOPED_TRACE(c.text);
+    std::string cp = c.text;
+    EXPECT_EQ(EncodeTextInPlace(cp, TextCoding::Cp1250), c.fits_cp1250);
+    if (c.fits_cp1250) {
+      EXPECT_EQ(DecodeTextInPlace(cp, TextCoding::Cp1250), std::string::npos);
+      EXPECT_EQ(cp, c.text);  // read back as Windows-1250 however the bytes look
+    } else {
+      EXPECT_EQ(cp, c.text);  // left as it was
     }
+    std::string utf8 = c.text;
+    EXPECT_TRUE(EncodeTextInPlace(utf8, TextCoding::Utf8));
+    EXPECT_EQ(utf8, c.text);
+    EXPECT_EQ(DecodeTextInPlace(utf8, TextCoding::Utf8), std::string::npos);
+    EXPECT_EQ(utf8, c.text);
   }
-  EXPECT_EQ(DecodeStoredText("\xEF\xBB\xBFk\xC5\xAF\xC5\x88"), "kůň");  // byte-order mark dropped
+  std::string stored = "L\xD9\x8EKO";
+  DecodeTextInPlace(stored, TextCoding::Cp1250);
+  EXPECT_EQ(stored, "LŮŽKO");
+}
+
+TEST(Codepage, BrokenUtf8IsFoundAtItsFirstByte) {
+  const struct {
+    std::string bytes;
+    size_t bad;
+  } cases[] = {
+      {"k\xC5\xAF\xC5\x88", std::string::npos},
+      {"0123456789 \xE8", 11},             // a Windows-1250 byte after an ASCII run
+      {"ab\xC5", 2},                       // cut inside a character
+      {"\xC0\x80", 0},                     // overlong
+      {"\xED\xA0\x80", 0},                 // a surrogate
+      {"\xF4\x90\x80\x80", 0},             // above U+10FFFF
+      {"\xF0\x9F\x98\x80 x \xFF", 7},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FirstInvalidUtf8(c.bytes), c.bad) << c.bytes;
+    std::string text = c.bytes;
+    EXPECT_EQ(DecodeTextInPlace(text, TextCoding::Utf8), c.bad);
+    EXPECT_EQ(text, c.bytes);
+  }
 }
 
 }  // namespace

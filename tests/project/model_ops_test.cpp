@@ -283,6 +283,16 @@ TEST(Versions, ListFileAndNewFileNames) {
   ASSERT_EQ(back.Count(), 1);
   EXPECT_EQ(back.Get(0)->NAME, "první");
   EXPECT_EQ(back.AddNew()->ID, 2);
+  // a Windows-1250 list never misreads a name; one that needs UTF-8 keeps every character too
+  for (const char* name : {"LŮŽKO", "鳥"}) {
+    list.AddNew()->NAME = name;
+    list.SaveVersionList();
+    TListVerze again;
+    again.LockFile = false;
+    again.LoadVersionList(list.FileName);
+    EXPECT_EQ(again.Get(again.Count() - 1)->NAME, name);
+    EXPECT_EQ(again.Get(1)->NAME, "LŮŽKO");
+  }
   // every name but one is taken: the new name is that one
   for (int i = 0; i < 3; ++i) std::ofstream(dir.File(list.NewVersionFileName()));
   const std::string name = list.NewVersionFileName();
