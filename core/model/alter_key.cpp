@@ -7,14 +7,15 @@ namespace dravelin {
 
 const FieldTable<TAlterKey>& TAlterKey::Fields() {
   using K = TAlterKey;
-  // the key's position is kept in XML only
+  // The format's stream has no tag for the key's position; ours (1002) is written only for a
+  // position other than 0, so keys without one stay readable by every reader of the format.
   static const FieldTable<K> table(
       {
           {"IDENTITA", XmlEnc::Int, 1000, StreamEnc::I32, &K::IDENTITA},
           {"PHNAME", XmlEnc::Text, 1001, StreamEnc::String, &K::PHNAME, true},
-          {"ORD", XmlEnc::Int, 0, StreamEnc::None, &K::ORD},
+          {"ORD", XmlEnc::Int, 1002, StreamEnc::I32, &K::ORD},
       },
-      {1000, 1001});
+      {1000, 1001, 1002}, {1002});
   return table;
 }
 

@@ -67,10 +67,14 @@ struct FieldDef {
 template <class T>
 class FieldTable {
  public:
-  // fields: in XML writing order; stream_order: the stream tags in stream writing order.
+  // fields: in XML writing order; stream_order: the stream tags in stream writing order;
+  // written_when_set: tags of ours among them (number fields), which the stream carries only
+  // when the value is not 0. Older readers of the stream stop at a tag they do not know, so a
+  // file whose values need no such tag stays readable by them.
   FieldTable(std::initializer_list<FieldDef<T>> fields,
-             std::initializer_list<uint16_t> stream_order)
-      : fields_(fields), stream_order_(stream_order) {
+             std::initializer_list<uint16_t> stream_order,
+             std::initializer_list<uint16_t> written_when_set = {})
+      : fields_(fields), stream_order_(stream_order), written_when_set_(written_when_set) {
     for (size_t i = 0; i < fields_.size(); ++i) {
       if (fields_[i].xml == XmlEnc::None) continue;
       bool first = true;
@@ -127,6 +131,7 @@ class FieldTable {
 
   std::vector<FieldDef<T>> fields_;
   std::vector<uint16_t> stream_order_;
+  std::vector<uint16_t> written_when_set_;
   std::vector<XmlField> xml_fields_;
 };
 

@@ -2,6 +2,7 @@
 // automation, chosen by the field's value type and its encodings.
 #pragma once
 
+#include <algorithm>
 #include <type_traits>
 
 #include "core/persist/stream.h"
@@ -235,6 +236,18 @@ template <class T>
 void FieldTable<T>::WriteStream(const T& object, TStreamWriter& stream) const {
   for (uint16_t tag : stream_order_) {
     const FieldDef<T>* f = ByTag(tag);
+    if (std::find(written_when_set_.begin(), written_when_set_.end(), tag) !=
+        written_when_set_.end()) {
+      const bool unset = std::visit(
+          [&](auto m) {
+            if constexpr (field_access::kIsNumber<std::remove_cvref_t<decltype(object.*m)>>)
+              return object.*m == 0;
+            else
+              return false;
+          },
+          f->member);
+      if (unset) continue;
+    }
     stream.SetField(f->name);
     stream.Tag(tag);
     std::visit([&](auto m) { field_access::WriteStreamValue(stream, f->stream, object.*m); },

@@ -181,6 +181,21 @@ TEST_F(ModelFiles, XmlOfOtherProgramsLoads) {
   }
 }
 
+TEST_F(ModelFiles, AlternateKeyPositionIsWrittenOnlyWhenSet) {
+  // The key's ORD has a stream tag of ours; a key at position 0 is written as the format always
+  // wrote it, so older readers can still read the file.
+  TAlterKey key;
+  key.ID = 3;
+  TStreamWriter plain;
+  key.WriteTagged(plain);
+  key.ORD = 7;
+  TStreamWriter placed;
+  key.WriteTagged(placed);
+  EXPECT_EQ(placed.bytes().size(), plain.bytes().size() + 6);  // tag 1002 and an i32
+  EXPECT_EQ(placed.bytes().substr(placed.bytes().size() - 8),
+            std::string("\xEA\x03\x07\x00\x00\x00\xF5\x01", 8));
+}
+
 TEST_F(ModelFiles, OwnerlessObjectsAreLeftOutOfXml) {
   TProjekt p;
   p.Entities.AddNew();

@@ -75,7 +75,7 @@ inline void BuildSampleModel(TProjekt& p) {
     a->IDENT = i < 2 ? e1->ID : e2->ID;
   }
   TAlterKey* key = p.AlterKeys.AddNew();
-  FillFields(*key, 20, {"IDENTITA", "ORD"});  // the binary form has no place for a key's ORD
+  FillFields(*key, 20, {"IDENTITA"});
   key->IDENTITA = e1->ID;
   TAlterKeyItem* key_item = p.AlterKeyItems.AddNew();
   FillFields(*key_item, 21, {"IDALTERKEY"});
