@@ -54,11 +54,15 @@ void BM_Generate(benchmark::State& state) {
   state.SetLabel(p->TypeSet->NAME.str());
   const RunSettings settings = SettingsFromProject(*p);
   size_t bytes = 0;
+  uint64_t expansions = 0;
   for (auto _ : state) {
     Tgenerator generator(*p);
     bytes = GenerateScript(*p, generator, settings).size();
+    expansions = generator.Expansions();
   }
   state.counters["script_bytes"] = static_cast<double>(bytes);
+  // what the run's limits are measured against
+  state.counters["expansions"] = static_cast<double>(expansions);
   state.counters["tables"] = static_cast<double>(settings.tables.size());
 }
 BENCHMARK(BM_Generate)
