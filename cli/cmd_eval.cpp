@@ -75,7 +75,7 @@ struct ModelContext {
 // entity; an unknown table is a usage error.
 template <typename Body>
 int WithGenerator(const ModelContext& context, Body body) {
-  return WithModel(context.model, ModelUse::NeedsPlatform, [&](TProjekt& project, std::string&, TGlobal& global) {
+  const auto run = [&](TProjekt& project, std::string&, TGlobal& global) {
     project.ApplyUserEdits();
     project.RefreshVars();
     Tgenerator generator(project);
@@ -95,7 +95,8 @@ int WithGenerator(const ModelContext& context, Body body) {
       generator.SetCurrentEntity(found);
     }
     return Guarded([&] { body(generator); });
-  });
+  };
+  return WithModel(context.model, ModelUse::NeedsPlatform, run);
 }
 
 int RunEval(const std::string& expression, const ModelContext& context) {

@@ -120,9 +120,9 @@ int RunGenerate(const GenerateArgs& args) {
         RunSettings settings = SettingsFromProject(project);
         if (!ApplyArgs(project, args, settings)) return int{kUsage};
         if (!AnyStatementSwitchedOn(settings.options)) {
-          std::cerr << "dravelin: no kind of statement is switched on for this model, so the script "
-                       "holds only its header; switch kinds on with --option NAME=on (e.g. "
-                       "--option tables=on), one --option per kind:";
+          std::cerr << "dravelin: no kind of statement is switched on for this model, so the "
+                       "script holds only its header; switch kinds on with --option NAME=on "
+                       "(e.g. --option tables=on), one --option per kind:";
           for (const RunSwitch& s : RunSwitches())
             if (s.option != &GeneratorOptions::DictAsDomains) std::cerr << ' ' << s.cli_name;
           std::cerr << '\n';

@@ -91,7 +91,8 @@ void RegisterModelCommands(CLI::App& app) {
   create->add_option("--platform", *platform, "platform ID or name (see dravelin platforms)")
       ->required();
   create->callback([new_file, platform] {
-    ExitStatus() = WithModel({}, ModelUse::Read, [&](TProjekt& p, std::string& stage, TGlobal& global) {
+    ExitStatus() = WithModel({}, ModelUse::Read, [&](TProjekt& p, std::string& stage,
+                                                     TGlobal& global) {
       const TTyp_sady* set = FindPlatform(global.TypeSets, *platform);
       if (!set) {
         std::cerr << "dravelin: unknown platform \"" << *platform << "\" (see dravelin platforms)\n";
@@ -117,7 +118,8 @@ void RegisterModelCommands(CLI::App& app) {
                       "0: copies per relationship; 3: copies unified by source or by name")
       ->check(CLI::IsMember({0, 3}));
   migrate->callback([model, output, key_mode] {
-    ExitStatus() = WithModel(*model, ModelUse::NeedsPlatform, [&](TProjekt& p, std::string& stage, TGlobal&) {
+    ExitStatus() = WithModel(*model, ModelUse::NeedsPlatform, [&](TProjekt& p, std::string& stage,
+                                                                  TGlobal&) {
       p.KeyMigrationMode = static_cast<uint8_t>(*key_mode);
       if (!p.MigrateAllEntities()) {
         std::cerr << *model << ": key migration stopped; the model was not saved\n";

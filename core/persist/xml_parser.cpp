@@ -103,7 +103,8 @@ class XmlDocumentStorage {
   // Only the outermost element may lack its end tag, and only when the handler allows it: throws
   // "Předčasně ukončené" at the start tag of the innermost element still open at the end of the
   // input, the last token (never examined) counted as the tree would take it.
-  void RejectCutElement(std::string_view text, const Token& last) const;  void AddNode(XmlNodeKind kind, const char* text, size_t size);
+  void RejectCutElement(std::string_view text, const Token& last) const;
+  void AddNode(XmlNodeKind kind, const char* text, size_t size);
   void CloseInnermost();
   const TXmlElement* Place(const TXmlElement* nodes, size_t count);
   bool InStreamed() const { return handler_ && (open_.empty() || open_.back().streamed); }
