@@ -68,9 +68,10 @@ struct GeneratorOptions {
 
 // Bounds on one run, so that templates from a hostile model (a template calling the next twice,
 // forty levels deep; iterations nested over a huge dictionary) end with an error instead of
-// running until memory is gone. The defaults are ten times what the largest benchmark model needs.
+// running until memory is gone. The defaults are over ten times what the largest benchmark model
+// needs (1.12 million expansions, a 12.7 MB script; bench/RESULTS.md).
 struct GeneratorLimits {
-  uint64_t max_expansions = 50'000'000;     // macro calls and iteration items per run
+  uint64_t max_expansions = 16'000'000;     // macro calls and iteration items per run
   size_t max_script_size = 128u << 20;      // bytes of any text a run builds
 };
 
