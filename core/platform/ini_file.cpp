@@ -9,6 +9,7 @@ namespace dravelin {
 
 bool IniFile::Load(const std::string& path) {
   sections_.clear();
+  section_index_.clear();
   if (!FileExists(path)) return false;
   Parse(ReadUtf8TextFile(path));
   return true;
@@ -24,6 +25,7 @@ void IniFile::Save(const std::string& path) const {
 
 void IniFile::Parse(std::string_view text) {
   sections_.clear();
+  section_index_.clear();
   std::string section;
   for (const std::string& raw : SplitLines(text)) {
     const std::string line = Trim(raw);
@@ -50,9 +52,8 @@ std::string IniFile::Text() const {
 }
 
 IniFile::Section* IniFile::Find(std::string_view section) {
-  for (Section& s : sections_)
-    if (SameText(s.name, section)) return &s;
-  return nullptr;
+  const auto it = section_index_.find(UpperCase(section));
+  return it == section_index_.end() ? nullptr : &sections_[it->second];
 }
 
 const IniFile::Section* IniFile::Find(std::string_view section) const {
@@ -60,10 +61,11 @@ const IniFile::Section* IniFile::Find(std::string_view section) const {
 }
 
 std::optional<std::string> IniFile::Read(std::string_view section, std::string_view name) const {
-  if (const Section* s = Find(section))
-    for (const auto& [n, value] : s->values)
-      if (SameText(n, name)) return value;
-  return std::nullopt;
+  const Section* s = Find(section);
+  if (!s) return std::nullopt;
+  const auto it = s->value_index.find(UpperCase(name));
+  if (it == s->value_index.end()) return std::nullopt;
+  return s->values[it->second].second;
 }
 
 void IniFile::Write(std::string_view section, std::string_view name, std::string_view value) {
@@ -71,18 +73,24 @@ void IniFile::Write(std::string_view section, std::string_view name, std::string
   for (char& c : one_line)
     if (c == '\r' || c == '\n') c = ' ';
   Section* s = Find(section);
-  if (!s) s = &sections_.emplace_back(Section{std::string(section), {}});
-  for (auto& [n, v] : s->values) {
-    if (SameText(n, name)) {
-      v = std::move(one_line);
-      return;
-    }
+  if (!s) {
+    section_index_.emplace(UpperCase(section), sections_.size());
+    s = &sections_.emplace_back(Section{std::string(section), {}, {}});
   }
-  s->values.emplace_back(std::string(name), std::move(one_line));
+  const auto [it, added] = s->value_index.emplace(UpperCase(name), s->values.size());
+  if (added)
+    s->values.emplace_back(std::string(name), std::move(one_line));
+  else
+    s->values[it->second].second = std::move(one_line);
 }
 
 void IniFile::EraseSection(std::string_view section) {
-  std::erase_if(sections_, [&](const Section& s) { return SameText(s.name, section); });
+  const auto it = section_index_.find(UpperCase(section));
+  if (it == section_index_.end()) return;
+  sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(it->second));
+  section_index_.clear();
+  for (size_t i = 0; i < sections_.size(); ++i)
+    section_index_.emplace(UpperCase(sections_[i].name), i);
 }
 
 std::vector<std::pair<std::string, std::string>> IniFile::Values(std::string_view section) const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,8 +16,8 @@ namespace dravelin {
 class IniFile {
  public:
   // Replaces the contents with the file at path. Returns false (contents empty) when there is no
-  // such file; throws EFileError when it exists but cannot be read or is no UTF-8. Lines that are no section
-  // header and no "name=value" are ignored, as are comments (";" or "#").
+  // such file; throws EFileError when it exists but cannot be read or is no UTF-8. Lines that are
+  // no section header and no "name=value" are ignored, as are comments (";" or "#").
   bool Load(const std::string& path);
   // Writes every section to path, creating its folder when needed. Throws EFileError; the previous
   // file then stays intact.
@@ -37,13 +38,17 @@ class IniFile {
   std::vector<std::pair<std::string, std::string>> Values(std::string_view section) const;
 
  private:
+  // Look-ups go through indexes by upper-cased name, so reading a file of n sections or values
+  // costs O(n), not O(n²).
   struct Section {
     std::string name;
     std::vector<std::pair<std::string, std::string>> values;
+    std::unordered_map<std::string, size_t> value_index;  // upper-cased name → position
   };
   Section* Find(std::string_view section);
   const Section* Find(std::string_view section) const;
   std::vector<Section> sections_;
+  std::unordered_map<std::string, size_t> section_index_;  // upper-cased name → position
 };
 
 }  // namespace dravelin
