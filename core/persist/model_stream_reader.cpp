@@ -2,6 +2,7 @@
 // (the properties, the stamp or a record of one list) and every other tag is a field of the
 // section last opened.
 #include "core/persist/model_stream_lists.h"
+#include "core/persist/stream_faults.h"
 #include "core/project/project_properties.h"
 #include "core/project/projekt.h"
 
@@ -46,6 +47,7 @@ void ReadProperty(TProjekt& p, TStreamReader& stream, uint16_t tag, size_t at) {
 }  // namespace
 
 void TProjekt::ReadStreamModel(TStreamReader& stream) {
+  const StreamFaultReport faults(stream);
   uint16_t section = 0;
   TListCleared* records = nullptr;  // the list of the record section
   for (;;) {

@@ -9,6 +9,7 @@
 #include "core/persist/model_dump.h"
 #include "core/persist/text_file.h"
 #include "core/persist/xml_parser.h"
+#include "core/platform/dialogs.h"
 #include "core/platform/errors.h"
 #include "core/platform/file_lock.h"
 #include "core/project/projekt_files.h"
@@ -220,6 +221,24 @@ TEST_F(CorruptModelText, AbsurdCountsAndUnknownTagsAreErrors) {
   EXPECT_NE(TryLoad(dir, "x.dmx", "<DOC><NAME>m</NAME></MODEL>"), "");
   EXPECT_EQ(TryLoad(dir, "y.dmx", "<OTHER></OTHER>"),
             dir.File("y.dmx") + ": soubor neobsahuje element MODEL");
+}
+
+TEST_F(CorruptModelText, RepeatedFaultsAreReportedOnceAndManyEndTheRead) {
+  auto record_starts = [](size_t n) {
+    TStreamWriter w;
+    for (size_t i = 0; i < n; ++i) w.Tag(121);  // a trigger record begun again and again
+    w.Tag(1);
+    return w.bytes();
+  };
+  ScriptedDialogs dialogs;
+  ScopedDialogs scope(dialogs);
+  EXPECT_EQ(TryLoad(dir, "some.dm2", record_starts(11)), "");
+  ASSERT_FALSE(dialogs.messages().empty());
+  EXPECT_EQ(dialogs.messages()[0], "Chyba, SSTwrk je jiz naplnen TList_Triggry (10×)");
+
+  const std::string message = TryLoad(dir, "many.dm2", record_starts(5'000'000));
+  EXPECT_EQ(message, "Příliš mnoho chyb v souboru, čtení vzdáno (byte 2002)");
+  EXPECT_EQ(dialogs.messages().back(), "Chyba, SSTwrk je jiz naplnen TList_Triggry (1000×)");
 }
 
 TEST_F(CorruptModelText, DeepNestingAndCyclesInTheDataFlowDiagram) {
