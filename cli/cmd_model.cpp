@@ -17,11 +17,30 @@ namespace dravelin::cli {
 
 namespace {
 
+// What the user allows a command's save: by default it refuses a read-only file and a binary
+// file that would cut texts.
+struct SaveFlags {
+  bool replace_read_only = false;
+  bool allow_truncation = false;
+
+  void AddTo(CLI::App& command) {
+    command.add_flag("--replace-read-only", replace_read_only,
+                     "replace an output file that is read-only (it stays read-only)");
+    command.add_flag("--allow-truncation", allow_truncation,
+                     "write a binary file even when it cuts texts longer than 9,999 bytes");
+  }
+};
+
+SaveConsent Consent(bool allowed) {
+  return allowed ? SaveConsent::Allow : SaveConsent::Refuse;
+}
+
 // Saves the project under a name of its own choice (the lock follows the file).
-void SaveAs(TProjekt& p, const std::string& file, std::string& stage) {
+void SaveAs(TProjekt& p, const std::string& file, const SaveFlags& flags, std::string& stage) {
   stage = file;
   p.SetLock(false);
   p.FileName = file;
+  p.SaveRisks = {Consent(flags.replace_read_only), Consent(flags.allow_truncation)};
   p.Save(file);
 }
 
@@ -76,9 +95,11 @@ void RegisterModelCommands(CLI::App& app) {
   save_as->add_option("IN", *in, "model file to read")->required();
   save_as->add_option("OUT", *out, "model file to write (.dmx: XML, anything else: binary)")
       ->required();
-  save_as->callback([in, out] {
-    ExitStatus() = WithModel(*in, ModelUse::Read, [out](TProjekt& p, std::string& stage, TGlobal&) {
-      SaveAs(p, *out, stage);
+  auto save_as_flags = std::make_shared<SaveFlags>();
+  save_as_flags->AddTo(*save_as);
+  save_as->callback([in, out, save_as_flags] {
+    ExitStatus() = WithModel(*in, ModelUse::Read, [&](TProjekt& p, std::string& stage, TGlobal&) {
+      SaveAs(p, *out, *save_as_flags, stage);
       return kOk;
     });
   });
@@ -90,7 +111,9 @@ void RegisterModelCommands(CLI::App& app) {
       ->required();
   create->add_option("--platform", *platform, "platform ID or name (see dravelin platforms)")
       ->required();
-  create->callback([new_file, platform] {
+  auto new_flags = std::make_shared<SaveFlags>();
+  new_flags->AddTo(*create);
+  create->callback([new_file, platform, new_flags] {
     ExitStatus() = WithModel({}, ModelUse::Read, [&](TProjekt& p, std::string& stage,
                                                      TGlobal& global) {
       const TTyp_sady* set = FindPlatform(global.TypeSets, *platform);
@@ -102,7 +125,7 @@ void RegisterModelCommands(CLI::App& app) {
       p.ApplyPlatformRiDefaults();
       EnsureMainSubmodel(p);
       p.Stamp.CREATED = p.Stamp.MODIFIED = Now();
-      SaveAs(p, *new_file, stage);
+      SaveAs(p, *new_file, *new_flags, stage);
       return int{kOk};
     });
   });
@@ -117,7 +140,9 @@ void RegisterModelCommands(CLI::App& app) {
   migrate->add_option("--key-mode", *key_mode,
                       "0: copies per relationship; 3: copies unified by source or by name")
       ->check(CLI::IsMember({0, 3}));
-  migrate->callback([model, output, key_mode] {
+  auto migrate_flags = std::make_shared<SaveFlags>();
+  migrate_flags->AddTo(*migrate);
+  migrate->callback([model, output, key_mode, migrate_flags] {
     ExitStatus() = WithModel(*model, ModelUse::NeedsPlatform, [&](TProjekt& p, std::string& stage,
                                                                   TGlobal&) {
       p.KeyMigrationMode = static_cast<uint8_t>(*key_mode);
@@ -126,7 +151,7 @@ void RegisterModelCommands(CLI::App& app) {
         return int{kIoError};
       }
       p.TakeAttributeSnapshots();
-      SaveAs(p, output->empty() ? *model : *output, stage);
+      SaveAs(p, output->empty() ? *model : *output, *migrate_flags, stage);
       return int{kOk};
     });
   });

@@ -12,6 +12,11 @@ std::string Describe(const std::exception& e) {
     return std::string(tag->what()) + " (byte " + std::to_string(tag->offset()) + ")";
   if (const auto* xml = dynamic_cast<const EXmlParserError*>(&e))
     return std::string(xml->what()) + " (" + xml->where() + ")";
+  if (const auto* refused = dynamic_cast<const ESaveRefused*>(&e)) {
+    const bool read_only = refused->reason() == ESaveRefused::Reason::ReadOnly;
+    return std::string(refused->what()) + "\nnothing was written; " +
+           (read_only ? "--replace-read-only" : "--allow-truncation") + " allows it";
+  }
   return e.what();
 }
 

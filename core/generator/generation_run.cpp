@@ -6,7 +6,7 @@
 
 #include "core/generator/calc_error.h"
 #include "core/platform/text.h"
-#include "core/platform/text_file.h"
+#include "core/platform/safe_write.h"
 #include "core/platforms/platform_lookup.h"
 #include "core/platforms/typ_sady.h"
 #include "core/platforms/typ.h"
@@ -158,7 +158,7 @@ std::string GenerateScript(TProjekt& project, Tgenerator& generator, const RunSe
 }
 
 void WriteScript(const std::string& file, const std::string& script) {
-  WriteFileSafely(file, script, "");
+  WriteFileSafely(file, script);
 }
 
 void StoreSettings(TProjekt& project, const RunSettings& settings) {

@@ -4,7 +4,7 @@
 #include "core/generator/generator.h"
 #include "core/generator/line_scanner.h"
 #include "core/platform/text.h"
-#include "core/platform/text_file.h"
+#include "core/platform/safe_write.h"
 #include "core/platforms/list_sady.h"
 #include "core/platforms/platform_lookup.h"
 #include "core/platforms/template.h"
@@ -136,7 +136,7 @@ std::string Tgenerator::RunTemplateMacro(const std::string& name,
     const std::string file = TemplateWritePath(FileAccess, EvalText(args[1]), written_files_);
     std::string content;
     for (const std::string& line : OutputLinesOf(text)) content += line + "\n";
-    WriteFileSafely(file, content, "");
+    WriteFileSafely(file, content);
     written_files_.insert(file);
     return {};
   }

@@ -4,7 +4,7 @@
 
 #include "core/persist/xml_encoding.h"
 #include "core/platform/huge_pages.h"
-#include "core/platform/text_file.h"
+#include "core/platform/safe_write.h"
 
 namespace dravelin {
 
@@ -29,13 +29,13 @@ std::string EncodeTextLines(const TextLines& lines) {
   return text.Finish();
 }
 
-void SaveLinesToFile(const TextLines& lines, const std::string& path, const std::string& backup) {
-  WriteFileSafely(path, EncodeTextLines(lines), backup);
+void SaveLinesToFile(const TextLines& lines, const std::string& path) {
+  WriteFileSafely(path, EncodeTextLines(lines));
 }
 
 void SaveXmlToFile(std::string text, const std::string& path) {
   EncodeXmlDocument(text);
-  WriteFileSafely(path, text, std::string());
+  WriteFileSafely(path, text);
 }
 
 std::string ReadXmlFile(const std::string& path) {

@@ -24,9 +24,9 @@ class TextLinesBuilder {
 
 // The stored bytes of the lines, each followed by CR LF.
 std::string EncodeTextLines(const TextLines& lines);
-// Writes the lines to the file with WriteFileSafely (backup as there). Throws EFileError.
-void SaveLinesToFile(const TextLines& lines, const std::string& path,
-                     const std::string& backup = {});
+// Writes the lines to the file with WriteFileSafely (safe_write.h), without a backup. Throws
+// EFileError.
+void SaveLinesToFile(const TextLines& lines, const std::string& path);
 // Writes the document (UTF-8 text) in its stored form with WriteFileSafely, without a backup.
 // Throws EFileError.
 void SaveXmlToFile(std::string text, const std::string& path);

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/platform/text.h"
-#include "core/platform/text_file.h"
+#include "core/platform/safe_write.h"
 
 namespace dravelin {
 
@@ -20,7 +20,7 @@ void IniFile::Save(const std::string& path) const {
   std::error_code ec;
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
   if (ec) throw EFileError("Cannot create \"" + folder.string() + "\": " + ec.message());
-  WriteFileSafely(path, Text(), std::string());
+  WriteFileSafely(path, Text());
 }
 
 void IniFile::Parse(std::string_view text) {

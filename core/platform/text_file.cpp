@@ -5,9 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "core/platform/codepage.h"
 #include "core/platform/huge_pages.h"
@@ -18,11 +16,6 @@ namespace {
 
 [[noreturn]] void Fail(const char* what, const std::string& path, int err) {
   throw EFileError(std::string(what) + " \"" + path + "\": " + std::strerror(err));
-}
-
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
 }  // namespace
@@ -78,57 +71,6 @@ std::string ReadWholeFile(const std::string& path) {
   ::close(fd);
   content.resize(size);
   return content;
-}
-
-void WriteFileSafely(const std::string& path, const std::string& content,
-                     const std::string& backup) {
-  // a folder of that name would be renamed to the backup and a file put in its place
-  struct stat target {};
-  if (::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode))
-    Fail("Cannot write", path, EISDIR);
-  std::string temp = FolderOf(path) + "/.dravelin-save-XXXXXX";
-  std::vector<char> name(temp.begin(), temp.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) Fail("Cannot write", path, errno);
-  temp = name.data();
-  auto fail_and_remove = [&](int err) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    Fail("Cannot write", path, err);
-  };
-  for (size_t done = 0; done < content.size();) {
-    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail_and_remove(errno);
-    }
-    done += static_cast<size_t>(n);
-  }
-  // mkstemp makes the file readable by its owner only; a model file gets the usual permissions
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  if (::fchmod(fd, 0666 & ~mask) != 0 || ::fsync(fd) != 0) fail_and_remove(errno);
-  if (::close(fd) != 0) {
-    const int err = errno;
-    ::unlink(temp.c_str());
-    Fail("Cannot write", path, err);
-  }
-  const bool backed_up = !backup.empty() && ::access(path.c_str(), F_OK) == 0;
-  if (backed_up) {
-    ::unlink(backup.c_str());
-    if (::rename(path.c_str(), backup.c_str()) != 0) {
-      const int err = errno;
-      ::unlink(temp.c_str());
-      Fail("Cannot write", path, err);
-    }
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(temp.c_str());
-    if (backed_up) ::rename(backup.c_str(), path.c_str());  // put the old file back
-    Fail("Cannot write", path, err);
-  }
 }
 
 }  // namespace dravelin

@@ -37,6 +37,7 @@
 #include "core/platform/guid.h"
 #include "core/platforms/template.h"
 #include "core/project/project_defaults.h"
+#include "core/project/projekt_files.h"
 
 namespace dravelin {
 
@@ -121,6 +122,7 @@ class TProjekt : public Dispatchable {
   bool Modified = false;
   bool ComReadOnly = false;
   bool MakeBackup = true;
+  SaveRules SaveRisks;  // what Save does about a read-only file or texts it would cut
   bool LockFile = false;
   bool FileLocked = false;
   Callback OnModified, OnDestroy, OnBeforeStreamSave, OnSaved;
@@ -348,9 +350,13 @@ class TProjekt : public Dispatchable {
   // EXmlParserError, EConvertError, or std::runtime_error "Soubor neobsahuje element MODEL".
   void LoadXml(const std::string& file_name);
   // Writes the model to the file: XML when the extension is ".DMX" (any letter case), the binary
-  // stream otherwise; the old file becomes the backup when MakeBackup is set. The file is never
-  // left damaged: on EFileError the old file stays, the lock stays released and Modified stays
-  // set. Texts the stream had to cut are reported through Dialogs and kept in LastSaveCuts.
+  // stream otherwise (see WriteFileSafely for links, special files, mode and owner); the old file
+  // becomes the backup when MakeBackup is set. Refused before anything is written, with the lock
+  // taken again, are a file another program holds locked (EFileLocked) and, by SaveRisks, a
+  // read-only file or a binary file that would cut texts (ESaveRefused). The file is never left
+  // damaged: on EFileError the old file stays, the lock stays released and Modified stays set.
+  // Texts the stream cut are kept in LastSaveCuts, and reported through Dialogs when the rule
+  // allowed them without asking.
   void Save(const std::string& file_name);
   // Takes (on) or releases the lock of FileName; on counts as off while LockFile is off. Throws
   // EFileLocked when another holder has the lock, EFileError when the file cannot be opened.
@@ -375,7 +381,9 @@ class TProjekt : public Dispatchable {
   // stream written again with its coding field (see kTextCodingTag).
   void WriteStreamModel(TStreamWriter& stream);
   // Reads a whole binary stream into this project and rebuilds VarList and the identifier
-  // counters. Throws EStreamError or EStreamTagError (with the byte offset of the tag).
+  // counters. The faults it reports on the way are shown once each, with their count, at the
+  // end (StreamFaultReport). Throws EStreamError (also at the thousandth fault) or
+  // EStreamTagError (with the byte offset of the tag).
   void ReadStreamModel(TStreamReader& stream);
   // After a load: links placements to their objects, gives every submodel but the main one the
   // relationship placements it lacks (and drops those whose entities it does not place), and

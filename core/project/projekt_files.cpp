@@ -3,8 +3,8 @@
 
 #include "core/persist/model_xml_writer.h"
 #include "core/persist/text_file.h"
-#include "core/platform/text_file.h"
 #include "core/platform/dialogs.h"
+#include "core/platform/safe_write.h"
 #include "core/project/projekt.h"
 
 namespace dravelin {
@@ -23,11 +23,47 @@ std::string ExtensionOf(const std::string& file_name) {
   return file_name.substr(dot);
 }
 
-void ReportCuts(const std::vector<StreamCut>& cuts) {
-  if (cuts.empty()) return;
-  std::string message = "Při uložení byly zkráceny texty delší než 9 999 bajtů:";
-  for (const StreamCut& c : cuts) message += "\r\n" + c.object + ": " + c.field;
-  CurrentDialogs().Show(DialogKind::Warning, message, DialogButtons::Ok);
+std::string CutList(std::string heading, const std::vector<StreamCut>& cuts) {
+  for (const StreamCut& c : cuts) heading += "\r\n" + c.object + ": " + c.field;
+  return heading;
+}
+
+// Whether the save may take the risk the message describes, by the rule or by the user's answer.
+bool Consents(SaveConsent rule, const std::string& message, const std::string& question) {
+  if (rule != SaveConsent::Ask) return rule == SaveConsent::Allow;
+  return CurrentDialogs().Show(DialogKind::Confirmation, message + "\r\n" + question,
+                               DialogButtons::YesNo) == DialogResult::Yes;
+}
+
+// Refuses a file another program holds locked; a file that cannot even be read is left to the
+// write to report.
+void CheckNotLocked(const std::string& file) {
+  if (!FileExists(file)) return;
+  FileLock probe;
+  try {
+    probe.Acquire(file);
+  } catch (const EFileError&) {
+  }
+}
+
+// The options of the write, or ESaveRefused when a rule forbids the save.
+WriteOptions CheckRisks(const std::string& file, const SaveRules& rules,
+                        const std::vector<StreamCut>& cuts) {
+  CheckNotLocked(file);
+  WriteOptions options;
+  if (IsReadOnlyFile(file)) {
+    const std::string message = FormatMsg("Soubor %s je jen pro čtení.", {file});
+    if (!Consents(rules.read_only, message, "Přesto ho nahradit?"))
+      throw ESaveRefused(ESaveRefused::Reason::ReadOnly, message);
+    options.replace_read_only = true;
+  }
+  if (!cuts.empty()) {
+    const std::string message =
+        CutList("Binární soubor uloží nejvýš 9 999 bajtů textu; zkrátily by se texty:", cuts);
+    if (!Consents(rules.truncation, message, "Přesto uložit?"))
+      throw ESaveRefused(ESaveRefused::Reason::Truncation, message);
+  }
+  return options;
 }
 
 }  // namespace
@@ -96,8 +132,25 @@ void TProjekt::Save(const std::string& file_name) {
     content = stream.TakeBytes();
     LastSaveCuts = stream.cuts();
   }
-  WriteFileSafely(file_name, content, MakeBackup ? BackupName(file_name) : std::string());
-  ReportCuts(LastSaveCuts);
+  WriteOptions options;
+  try {
+    options = CheckRisks(file_name, SaveRisks, LastSaveCuts);
+  } catch (...) {
+    // nothing was written: the model keeps the lock it had, when it still can
+    try {
+      SetLock(true);
+    } catch (const std::exception&) {
+    }
+    throw;
+  }
+  if (MakeBackup) options.backup_name = BackupName;
+  WriteFileSafely(file_name, content, options);
+  if (SaveRisks.truncation == SaveConsent::Allow && !LastSaveCuts.empty()) {
+    CurrentDialogs().Show(DialogKind::Warning,
+                          CutList("Při uložení byly zkráceny texty delší než 9 999 bajtů:",
+                                  LastSaveCuts),
+                          DialogButtons::Ok);
+  }
   if (OnSaved) OnSaved(*this);
   SetModified(false);
   SetLock(true);

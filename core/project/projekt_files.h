@@ -1,7 +1,9 @@
-// Opening a model file as the shell does it: the form chosen by the extension, the file name
-// kept and the file locked.
+// Opening and saving a model file as the shell does it: the form chosen by the extension, the file
+// name kept and the file locked; and the rules a save follows when it would replace a read-only
+// file or cut texts.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 namespace dravelin {
@@ -12,5 +14,28 @@ class TProjekt;
 // the lock taken (when the project's LockFile is on). Throws what those throw; a file another
 // program holds locked gives EFileLocked.
 void LoadModel(TProjekt& project, const std::string& path);
+
+// What a save does when it would take a risk: refuse, ask the user through Dialogs (a Yes/No
+// question; No refuses), or go on.
+enum class SaveConsent { Refuse, Ask, Allow };
+
+struct SaveRules {
+  // replacing a file that is marked read-only (its mode stays read-only)
+  SaveConsent read_only = SaveConsent::Ask;
+  // a binary file, which cuts texts longer than 9,999 bytes
+  SaveConsent truncation = SaveConsent::Ask;
+};
+
+// A save refused before anything was written; what() says why.
+class ESaveRefused : public std::runtime_error {
+ public:
+  enum class Reason { ReadOnly, Truncation };
+  ESaveRefused(Reason reason, const std::string& message)
+      : std::runtime_error(message), reason_(reason) {}
+  Reason reason() const { return reason_; }
+
+ private:
+  Reason reason_;
+};
 
 }  // namespace dravelin

@@ -6,13 +6,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "core/persist/model_dump.h"
 #include "core/persist/text_file.h"
 #include "core/persist/xml_encoding.h"
 #include "core/persist/xml_parser.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/file_lock.h"
-#include "core/platform/text_file.h"
+#include "core/platform/safe_write.h"
 #include "core/project/projekt_files.h"
 #include "support/sample_model.h"
 #include "support/temp_dir.h"
@@ -327,11 +329,22 @@ TEST_F(ModelFiles, LongTextsAreCutAndReported) {
   r->DESCR = std::string(12000, 'x');
   ScriptedDialogs dialogs;
   ScopedDialogs scope(dialogs);
+  // a lossy save is refused unless allowed, asked or told
+  p.SaveRisks.truncation = SaveConsent::Refuse;
+  EXPECT_THROW(p.Save(dir.File("long.dm2")), ESaveRefused);
+  p.SaveRisks.truncation = SaveConsent::Ask;
+  dialogs.Answer(DialogResult::No);
+  EXPECT_THROW(p.Save(dir.File("long.dm2")), ESaveRefused);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("long.dm2")));
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_NE(dialogs.messages()[0].find("TRelace \"R\" (ID 1): DESCR"), std::string::npos);
+  p.Save(dir.File("long.dmx"));  // XML keeps every text: nothing to ask
+  p.SaveRisks.truncation = SaveConsent::Allow;
   p.Save(dir.File("long.dm2"));
   ASSERT_EQ(p.LastSaveCuts.size(), 1u);
   EXPECT_EQ(p.LastSaveCuts[0].field, "DESCR");
-  ASSERT_EQ(dialogs.messages().size(), 1u);
-  EXPECT_NE(dialogs.messages()[0].find("TRelace \"R\" (ID 1): DESCR"), std::string::npos);
+  ASSERT_EQ(dialogs.messages().size(), 2u);  // the warning after the allowed save
+  EXPECT_NE(dialogs.messages()[1].find("TRelace \"R\" (ID 1): DESCR"), std::string::npos);
   TProjekt back;
   back.LoadStream(dir.File("long.dm2"));
   EXPECT_EQ(back.Relations.Get(0)->DESCR, std::string(9999, 'x'));
@@ -369,6 +382,49 @@ TEST_F(ModelFiles, SaveMakesBackupsAndNeverDamagesTheOldFile) {
     ++files;
   }
   EXPECT_EQ(files, 3);  // a.DMX, a.~MX, d.dm2
+}
+
+TEST_F(ModelFiles, SaveRefusesReadOnlyAndLockedFilesUnlessAllowed) {
+  TProjekt p;
+  const std::string file = dir.File("m.dmx");
+  p.Stamp.AUTHOR = "old";
+  p.Save(file);
+  ::chmod(file.c_str(), 0444);
+  p.Stamp.AUTHOR = "new";
+  struct Case {
+    SaveConsent rule;
+    DialogResult answer;  // Ok: no question is expected
+    bool replaced;
+  } cases[] = {{SaveConsent::Refuse, DialogResult::Ok, false},
+               {SaveConsent::Ask, DialogResult::No, false},
+               {SaveConsent::Ask, DialogResult::Yes, true}};
+  for (const Case& c : cases) {
+    ScriptedDialogs dialogs;
+    ScopedDialogs scope(dialogs);
+    if (c.answer != DialogResult::Ok) dialogs.Answer(c.answer);
+    p.SaveRisks.read_only = c.rule;
+    if (c.replaced) {
+      p.Save(file);
+    } else {
+      EXPECT_THROW(p.Save(file), ESaveRefused);
+    }
+    EXPECT_EQ(dialogs.pending_answers(), 0u);
+    TProjekt back;
+    back.LoadXml(file);
+    EXPECT_EQ(back.Stamp.AUTHOR, c.replaced ? "new" : "old");
+  }
+  EXPECT_TRUE(IsReadOnlyFile(file));  // replaced, and still read-only
+
+  // another program's lock: refused whatever the rules allow, and the file stays as it was
+  ::chmod(file.c_str(), 0644);
+  FileLock other;
+  other.Acquire(file);
+  p.Stamp.AUTHOR = "newer";
+  EXPECT_THROW(p.Save(file), EFileLocked);
+  other.Release();
+  TProjekt back;
+  back.LoadXml(file);
+  EXPECT_EQ(back.Stamp.AUTHOR, "new");
 }
 
 TEST_F(ModelFiles, SecondOpenerOfALockedModelIsTold) {
