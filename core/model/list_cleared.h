@@ -40,8 +40,10 @@ class TListCleared : public TNewList {
   // Appends an object the caller made; the list owns it from now on.
   TBase* Append(std::unique_ptr<TBase> item);
 
-  // Advances the identifier counter and returns the new value (the first is 1).
-  int32_t NextId() { return ++next_id_; }
+  // Advances the identifier counter and returns the new value (the first is 1). Past the largest
+  // identifier (a loaded file may hold it) the counter wraps to the most negative one, as it always
+  // has; the step is done unsigned so the wrap is defined.
+  int32_t NextId() { return next_id_ = static_cast<int32_t>(static_cast<uint32_t>(next_id_) + 1u); }
   // The last identifier given out (0 before the first).
   int32_t LastId() const { return next_id_; }
   // Sets the counter to the largest ID among the items (0 when empty).

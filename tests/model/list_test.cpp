@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "core/model/atribut.h"
@@ -27,6 +28,16 @@ TEST(Lists, IdentifiersStartAt1AndContinueAfterTheLargestLoaded) {
   EXPECT_EQ(list.AddNew()->ID, 10);
   list.DeleteById(10);
   EXPECT_EQ(list.AddNew()->ID, 11);  // deleting never lowers the counter
+}
+
+TEST(Lists, IdentifierCounterWrapsAfterTheLargestIdentifier) {
+  TList_entity list(nullptr);
+  auto loaded = list.CreateItem();
+  loaded->ID = INT32_MAX;
+  list.Append(std::move(loaded));
+  list.RecalcNextId();
+  EXPECT_EQ(list.AddNew()->ID, INT32_MIN);
+  EXPECT_EQ(list.AddNew()->ID, INT32_MIN + 1);
 }
 
 TEST(Lists, NewEntitiesAndRelationshipsGetDefaultNames) {
