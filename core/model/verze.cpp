@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/persist/text_file.h"
 #include "core/persist/xml_parser.h"
@@ -166,16 +167,27 @@ void TListVerze::SetLock(bool on) {
 
 void TListVerze::SaveVersionList(const std::string& file_name) {
   SetLock(false);
-  TextLines lines = {"<VERLIST>"};
-  for (const TVerze& v : *this) v.WriteXml(lines);
-  lines.push_back("</VERLIST>");
-  SaveLinesToFile(lines, file_name);
+  SaveLinesToFile(VersionListLines(), file_name);
   SetLock(true);
 }
 
+TextLines TListVerze::VersionListLines() const {
+  TextLines lines = {"<VERLIST>"};
+  for (const TVerze& v : *this) v.WriteXml(lines);
+  lines.push_back("</VERLIST>");
+  return lines;
+}
+
 void TListVerze::LoadVersionList(const std::string& file_name) {
+  ReadVersionList(ReadXmlFile(file_name));
+  FileName = file_name;
+  RecalcNextId();
+  SetLock(true);
+}
+
+void TListVerze::ReadVersionList(std::string text) {
   TXmlParser parser;
-  parser.Parse(ReadXmlFile(file_name));
+  parser.Parse(std::move(text));
   if (const TXmlElement* list = parser.Root().FindChild("VERLIST")) {
     for (int i = 0; i < list->ChildCount(); ++i) {
       const TXmlElement& child = list->Child(i);
@@ -185,9 +197,6 @@ void TListVerze::LoadVersionList(const std::string& file_name) {
       Append(std::move(item));
     }
   }
-  FileName = file_name;
-  RecalcNextId();
-  SetLock(true);
 }
 
 void TListVerze::SaveVersionModel(TVerze& v, const std::string& file_name) {

@@ -93,6 +93,11 @@ class TListVerze : public TTypedList<TVerze> {
   // name, recounts identifiers and locks the file. Throws EFileError, EXmlParserError,
   // EConvertError or EFileLocked.
   void LoadVersionList(const std::string& file_name);
+  // The reading part of LoadVersionList: appends a record per VERITEM of the first VERLIST element
+  // of the document (UTF-8 text, see DecodeXmlDocument). Throws EXmlParserError or EConvertError.
+  void ReadVersionList(std::string text);
+  // The document SaveVersionList stores: "<VERLIST>", each record's element, "</VERLIST>".
+  TextLines VersionListLines() const;
   // Saves the version's open project to the file (the project's Save); nothing without one.
   static void SaveVersionModel(TVerze& v, const std::string& file_name);
 
