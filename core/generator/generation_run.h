@@ -57,7 +57,8 @@ struct RunSettings {
 };
 
 // The settings the project stores: every switch and action from the project, masked by the
-// platform's capability flags; the tables with LGENER; UPPERMODE; SCRIPTFILENAME.
+// platform's capability flags; the tables with LGENER; UPPERMODE; SCRIPTFILENAME. Throws
+// std::runtime_error when a capability flag among the model's variables is no Boolean.
 RunSettings SettingsFromProject(const TProjekt& project);
 
 // Clears the options the platform does not support (after a client changed them).
