@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "core/files/glob.h"
 #include "core/generator/generation_run.h"
-#include "core/persist/glob.h"
-#include "core/platforms/typ.h"
+#include "core/model/typ.h"
 #include "core/platforms/typ_sady.h"
 #include "model_maker.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/project/projekt_files.h"
+#include "core/files/projekt_files.h"
 #include "model_maker.h"
 
 namespace dravelin::bench {

@@ -7,8 +7,8 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "core/persist/xml_parser.h"
-#include "core/persist/xml_writer.h"
+#include "core/format/xml_parser.h"
+#include "core/format/xml_writer.h"
 
 namespace {
 

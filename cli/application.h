@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/persist/glob.h"
+#include "core/files/glob.h"
 
 namespace dravelin::cli {
 

@@ -10,10 +10,10 @@
 #include "cli/commands.h"
 #include "cli/with_model.h"
 #include "core/generator/generator.h"
-#include "core/generator/calc_error.h"
 #include "core/generator/line_scanner.h"
 #include "core/generator/map_host.h"
 #include "core/generator/sablona.h"
+#include "core/platform/calc_error.h"
 #include "core/platform/text.h"
 
 namespace dravelin::cli {

@@ -7,8 +7,8 @@
 
 #include "cli/commands.h"
 #include "cli/with_model.h"
-#include "core/generator/calc_error.h"
 #include "core/generator/generation_run.h"
+#include "core/platform/calc_error.h"
 #include "core/platform/text.h"
 #include "core/platforms/typ_sady.h"
 

@@ -5,12 +5,12 @@
 #include "cli/application.h"
 #include "cli/commands.h"
 #include "cli/with_model.h"
-#include "core/persist/model_dump.h"
-#include "core/persist/xml_parser.h"
+#include "core/files/model_dump.h"
+#include "core/files/projekt_files.h"
+#include "core/format/xml_parser.h"
 #include "core/platform/datetime.h"
 #include "core/platform/dialogs.h"
 #include "core/project/projekt.h"
-#include "core/project/projekt_files.h"
 #include "core/project/submodel_ops.h"
 
 namespace dravelin::cli {

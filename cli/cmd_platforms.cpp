@@ -4,7 +4,7 @@
 
 #include "cli/application.h"
 #include "cli/commands.h"
-#include "core/persist/glob.h"
+#include "core/files/glob.h"
 #include "core/platform/dialogs.h"
 
 namespace dravelin::cli {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "core/persist/stream.h"
-#include "core/persist/xml_parser.h"
+#include "core/format/stream.h"
+#include "core/format/xml_parser.h"
 
 namespace dravelin::cli {
 

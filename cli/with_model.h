@@ -7,11 +7,11 @@
 
 #include "cli/application.h"
 #include "cli/commands.h"
+#include "core/files/glob.h"
+#include "core/files/projekt_files.h"
 #include "core/generator/generator.h"
-#include "core/persist/glob.h"
 #include "core/platform/dialogs.h"
 #include "core/project/projekt.h"
-#include "core/project/projekt_files.h"
 
 namespace dravelin::cli {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/generator/calc.h"
-#include "core/generator/calc_error.h"
 #include "core/generator/line_scanner.h"
 #include "core/generator/map_host.h"
 #include "core/generator/sablona.h"
+#include "core/platform/calc_error.h"
 #include "core/platform/text.h"
 
 namespace {

@@ -27,11 +27,11 @@
 #include <thread>
 #include <typeinfo>
 
-#include "core/generator/calc_error.h"
+#include "core/files/glob.h"
+#include "core/format/xml_parser.h"
 #include "core/generator/generation_run.h"
-#include "core/persist/glob.h"
-#include "core/persist/xml_parser.h"
 #include "core/platform/app_paths.h"
+#include "core/platform/calc_error.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/errors.h"
 #include "core/platform/text_file.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "core/persist/xml_encoding.h"
-#include "core/persist/xml_parser.h"
+#include "core/format/xml_encoding.h"
+#include "core/format/xml_parser.h"
 #include "core/platform/errors.h"
 #include "core/project/projekt.h"
 

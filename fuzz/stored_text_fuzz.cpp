@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/persist/xml_encoding.h"
-#include "core/persist/xml_parser.h"
+#include "core/format/xml_encoding.h"
+#include "core/format/xml_parser.h"
 #include "core/platform/codepage.h"
 
 namespace {

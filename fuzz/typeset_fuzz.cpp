@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/persist/xml_parser.h"
+#include "core/format/xml_parser.h"
 #include "core/platform/errors.h"
 #include "core/platforms/list_sady.h"
 

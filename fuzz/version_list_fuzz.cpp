@@ -8,10 +8,10 @@
 #include <string>
 #include <utility>
 
-#include "core/model/verze.h"
-#include "core/persist/text_file.h"
-#include "core/persist/xml_encoding.h"
-#include "core/persist/xml_parser.h"
+#include "core/files/verze.h"
+#include "core/format/text_file.h"
+#include "core/format/xml_encoding.h"
+#include "core/format/xml_parser.h"
 #include "core/platform/errors.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/persist/xml_encoding.h"
-#include "core/persist/xml_parser.h"
-#include "core/persist/xml_writer.h"
+#include "core/format/xml_encoding.h"
+#include "core/format/xml_parser.h"
+#include "core/format/xml_writer.h"
 #include "core/platform/codepage.h"
 #include "core/platform/errors.h"
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "core/generator/calc_error.h"
 #include "core/generator/functions.h"
+#include "core/platform/calc_error.h"
 #include "core/platform/text.h"
 
 namespace dravelin {

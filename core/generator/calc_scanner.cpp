@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "core/generator/calc.h"
-#include "core/generator/calc_error.h"
+#include "core/platform/calc_error.h"
 #include "core/platform/text.h"
 
 namespace dravelin {

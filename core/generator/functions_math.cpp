@@ -4,9 +4,9 @@
 #include <numbers>
 #include <random>
 
-#include "core/generator/calc_error.h"
 #include "core/generator/functions.h"
 #include "core/generator/seznam_funkci.h"
+#include "core/platform/calc_error.h"
 
 namespace dravelin {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/generator/calc_error.h"
 #include "core/generator/functions.h"
 #include "core/generator/seznam_funkci.h"
+#include "core/platform/calc_error.h"
 #include "core/platform/errors.h"
 #include "core/platform/text.h"
 

@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "core/generator/calc_error.h"
-#include "core/platform/text.h"
+#include "core/model/typ.h"
+#include "core/platform/calc_error.h"
 #include "core/platform/safe_write.h"
-#include "core/platforms/platform_lookup.h"
+#include "core/platform/text.h"
 #include "core/platforms/typ_sady.h"
-#include "core/platforms/typ.h"
+#include "core/project/platform_lookup.h"
 #include "core/project/projekt.h"
 
 namespace dravelin {

@@ -1,8 +1,8 @@
 #include "core/generator/generator.h"
 
-#include "core/generator/calc_error.h"
 #include "core/generator/generator_index.h"
 #include "core/generator/line_scanner.h"
+#include "core/platform/calc_error.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/text.h"
 #include "core/platforms/typ_sady.h"

@@ -13,8 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/generator/sablona.h"
 #include "core/generator/generator_values.h"
+#include "core/generator/sablona.h"
 #include "core/generator/template_files.h"
 #include "core/generator/template_host.h"
 #include "core/platform/text.h"

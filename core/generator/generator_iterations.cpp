@@ -1,7 +1,7 @@
 // The generator's iterations over the model and the permission macros.
-#include "core/generator/calc_error.h"
 #include "core/generator/generator.h"
 #include "core/generator/generator_index.h"
+#include "core/platform/calc_error.h"
 #include "core/platform/text.h"
 #include "core/project/projekt.h"
 

@@ -1,13 +1,13 @@
 // The generator's template calls, conditions, flags, file macros, automation reads and user
 // variables.
-#include "core/generator/calc_error.h"
 #include "core/generator/generator.h"
 #include "core/generator/line_scanner.h"
-#include "core/platform/text.h"
+#include "core/platform/calc_error.h"
 #include "core/platform/safe_write.h"
+#include "core/platform/text.h"
 #include "core/platforms/list_sady.h"
-#include "core/platforms/platform_lookup.h"
 #include "core/platforms/template.h"
+#include "core/project/platform_lookup.h"
 #include "core/project/projekt.h"
 
 namespace dravelin {

@@ -1,6 +1,6 @@
 #include "core/generator/map_host.h"
 
-#include "core/generator/calc_error.h"
+#include "core/platform/calc_error.h"
 #include "core/platform/text.h"
 
 namespace dravelin {

@@ -1,7 +1,7 @@
 #include "core/generator/sablona.h"
 
 #include "core/generator/calc.h"
-#include "core/generator/calc_error.h"
+#include "core/platform/calc_error.h"
 
 namespace dravelin {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/generator/calc_error.h"
+#include "core/platform/calc_error.h"
 #include "core/platform/text.h"
 
 namespace dravelin {

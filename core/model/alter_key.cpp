@@ -1,6 +1,6 @@
 #include "core/model/alter_key.h"
 
-#include "core/persist/stream.h"
+#include "core/format/stream.h"
 #include "core/model/default_names.h"
 
 namespace dravelin {

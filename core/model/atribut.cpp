@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/platforms/typ.h"
+#include "core/model/typ.h"
 
 namespace dravelin {
 

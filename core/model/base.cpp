@@ -1,10 +1,10 @@
 #include "core/model/base.h"
 
+#include "core/format/stream.h"
+#include "core/format/xml_parser.h"
+#include "core/format/xml_writer.h"
 #include "core/model/link_id.h"
 #include "core/model/list_cleared.h"
-#include "core/persist/stream.h"
-#include "core/persist/xml_parser.h"
-#include "core/persist/xml_writer.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/errors.h"
 

@@ -8,10 +8,10 @@
 #include <functional>
 #include <string>
 
-#include "core/generator/variables.h"
 #include "core/model/object_id.h"
 #include "core/model/object_memory.h"
 #include "core/model/short_text.h"
+#include "core/model/variables.h"
 #include "core/platform/dispatch.h"
 #include "core/platform/guid.h"
 #include "core/platform/text.h"

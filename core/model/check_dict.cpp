@@ -1,6 +1,6 @@
 #include "core/model/check_dict.h"
 
-#include "core/persist/stream.h"
+#include "core/format/stream.h"
 
 namespace dravelin {
 

@@ -1,7 +1,7 @@
 #include "core/model/data_store.h"
 
+#include "core/format/stream.h"
 #include "core/model/default_names.h"
-#include "core/persist/stream.h"
 
 namespace dravelin {
 

@@ -1,7 +1,7 @@
 #include "core/model/dict_item.h"
 
-#include "core/persist/stream.h"
-#include "core/platforms/typ.h"
+#include "core/format/stream.h"
+#include "core/model/typ.h"
 
 namespace dravelin {
 

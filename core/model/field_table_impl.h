@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "core/persist/stream.h"
-#include "core/persist/xml_parser.h"
-#include "core/persist/xml_writer.h"
+#include "core/format/stream.h"
+#include "core/format/xml_parser.h"
+#include "core/format/xml_writer.h"
 
 namespace dravelin {
 

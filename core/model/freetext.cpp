@@ -1,6 +1,6 @@
 #include "core/model/freetext.h"
 
-#include "core/persist/stream.h"
+#include "core/format/stream.h"
 
 namespace dravelin {
 

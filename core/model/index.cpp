@@ -1,6 +1,6 @@
 #include "core/model/index.h"
 
-#include "core/persist/stream.h"
+#include "core/format/stream.h"
 
 namespace dravelin {
 

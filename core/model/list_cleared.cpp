@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/format/stream.h"
+#include "core/format/xml_parser.h"
 #include "core/model/link_id.h"
-#include "core/persist/stream.h"
-#include "core/persist/xml_parser.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/errors.h"
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "core/platform/text.h"
 #include "core/platform/safe_write.h"
+#include "core/platform/text.h"
 
 namespace dravelin {
 

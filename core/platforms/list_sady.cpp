@@ -1,7 +1,7 @@
 #include "core/platforms/list_sady.h"
 
-#include "core/persist/text_file.h"
-#include "core/persist/xml_parser.h"
+#include "core/format/text_file.h"
+#include "core/format/xml_parser.h"
 #include "core/platform/dialogs.h"
 
 namespace dravelin {

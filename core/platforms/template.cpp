@@ -1,9 +1,9 @@
 #include "core/platforms/template.h"
 
+#include "core/format/stream.h"
+#include "core/format/xml_parser.h"
+#include "core/format/xml_writer.h"
 #include "core/model/default_names.h"
-#include "core/persist/stream.h"
-#include "core/persist/xml_parser.h"
-#include "core/persist/xml_writer.h"
 
 namespace dravelin {
 

@@ -1,7 +1,7 @@
 #include "core/platforms/typ_sady.h"
 
-#include "core/persist/xml_parser.h"
-#include "core/persist/xml_writer.h"
+#include "core/format/xml_parser.h"
+#include "core/format/xml_writer.h"
 
 namespace dravelin {
 

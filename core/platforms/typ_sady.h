@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/model/typ.h"
 #include "core/model/user_edit.h"
 #include "core/platforms/template.h"
-#include "core/platforms/typ.h"
 
 namespace dravelin {
 

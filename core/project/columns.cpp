@@ -1,8 +1,8 @@
 // Names and types of columns: naming rules through the platform's name rules, type texts and the
 // effective definition of a column with a domain.
 #include "core/platforms/name_rules.h"
-#include "core/platforms/platform_lookup.h"
 #include "core/platforms/typ_sady.h"
+#include "core/project/platform_lookup.h"
 #include "core/project/projekt.h"
 #include "core/project/relation_names.h"
 #include "core/project/submodel_ops.h"

@@ -2,9 +2,9 @@
 // with their source, re-keyed and deleted; copies follow the parent key down identifying chains.
 #include <algorithm>
 
+#include "core/model/typ.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/pump.h"
-#include "core/platforms/typ.h"
 #include "core/project/key_names.h"
 #include "core/project/migration_state.h"
 

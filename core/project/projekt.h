@@ -10,7 +10,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "core/generator/variables.h"
+#include "core/format/stream.h"
 #include "core/model/alter_key.h"
 #include "core/model/atribut.h"
 #include "core/model/check_dict.h"
@@ -30,14 +30,14 @@
 #include "core/model/terminator.h"
 #include "core/model/trigger.h"
 #include "core/model/user_edit.h"
-#include "core/persist/stream.h"
+#include "core/model/variables.h"
 #include "core/platform/dispatch.h"
 #include "core/platform/file_lock.h"
 #include "core/platform/font.h"
 #include "core/platform/guid.h"
 #include "core/platforms/template.h"
 #include "core/project/project_defaults.h"
-#include "core/project/projekt_files.h"
+#include "core/project/save_rules.h"
 
 namespace dravelin {
 
@@ -339,7 +339,7 @@ class TProjekt : public Dispatchable {
   // dictionary item (nullptr when the item does not exist); otherwise shows the error box
   // "Chyba pri vraceni typu". nullptr also when the project has no platform.
   TTyp* ResolveType(int32_t type_id, int32_t dict_id) const;
-  // --- files: load, save and lock (projekt_files.cpp, persist/model_*.cpp) ---
+  // --- files: load, save and lock (defined in files/: projekt_files.cpp, model_*.cpp) ---
   // Reads the binary model file into this empty project, then takes the attribute snapshots,
   // sets FileName, locks the file, repairs the submodel placements, completes the submodels and
   // calls AfterLoad of every attribute. Returns true; throws EFileError, EStreamError,

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/platform/text.h"
-#include "core/platforms/platform_lookup.h"
 #include "core/platforms/typ_sady.h"
+#include "core/project/platform_lookup.h"
 #include "core/project/projekt.h"
 
 namespace dravelin {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/generator/calc_error.h"
+#include "core/platform/calc_error.h"
 #include "eval_helpers.h"
 
 namespace dravelin {

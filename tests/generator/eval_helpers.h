@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/generator/calc_error.h"
 #include "core/generator/map_host.h"
 #include "core/generator/sablona.h"
+#include "core/platform/calc_error.h"
 
 namespace dravelin::test {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/generator/calc_error.h"
 #include "core/generator/generation_run.h"
+#include "core/platform/calc_error.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/text_file.h"
 #include "core/platforms/list_sady.h"

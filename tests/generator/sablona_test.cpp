@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/generator/calc_error.h"
 #include "core/generator/map_host.h"
+#include "core/platform/calc_error.h"
 
 namespace dravelin {
 namespace {

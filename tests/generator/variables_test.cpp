@@ -1,4 +1,4 @@
-#include "core/generator/variables.h"
+#include "core/model/variables.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/generator/calc_error.h"
+#include "core/platform/calc_error.h"
 
 namespace dravelin {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/format/stream.h"
+#include "core/format/xml_parser.h"
 #include "core/model/entita.h"
-#include "core/persist/stream.h"
-#include "core/persist/xml_parser.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/errors.h"
 

@@ -2,6 +2,9 @@
 // binary stream and XML (where XML carries it), and exposes its automation fields.
 #include <gtest/gtest.h>
 
+#include "core/files/verze.h"
+#include "core/format/stream.h"
+#include "core/format/xml_parser.h"
 #include "core/model/alter_key.h"
 #include "core/model/atribut.h"
 #include "core/model/check_dict.h"
@@ -20,9 +23,6 @@
 #include "core/model/terminator.h"
 #include "core/model/trigger.h"
 #include "core/model/user_edit.h"
-#include "core/model/verze.h"
-#include "core/persist/stream.h"
-#include "core/persist/xml_parser.h"
 
 namespace dravelin {
 namespace {

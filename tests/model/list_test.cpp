@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "core/format/stream.h"
+#include "core/format/xml_parser.h"
 #include "core/model/atribut.h"
 #include "core/model/entita.h"
 #include "core/model/index.h"
 #include "core/model/relace.h"
 #include "core/model/security.h"
-#include "core/persist/stream.h"
-#include "core/persist/xml_parser.h"
 #include "core/platform/dialogs.h"
 
 namespace dravelin {

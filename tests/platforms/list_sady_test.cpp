@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/persist/xml_parser.h"
+#include "core/format/xml_parser.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/errors.h"
 

@@ -1,4 +1,4 @@
-#include "core/platforms/typ.h"
+#include "core/model/typ.h"
 
 #include <gtest/gtest.h>
 

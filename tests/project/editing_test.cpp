@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/model/typ.h"
 #include "core/platform/dialogs.h"
-#include "core/platforms/typ.h"
 #include "model_fixture.h"
 
 namespace dravelin {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/model/typ.h"
 #include "core/platform/dialogs.h"
-#include "core/platforms/typ.h"
 #include "core/project/key_names.h"
 #include "model_fixture.h"
 

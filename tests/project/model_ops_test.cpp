@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/model/verze.h"
+#include "core/files/verze.h"
 #include "core/platform/dialogs.h"
 #include "core/project/dfd_ops.h"
 #include "core/project/security_ops.h"

@@ -5,7 +5,7 @@
 
 #include <iostream>
 
-#include "core/persist/glob.h"
+#include "core/files/glob.h"
 #include "core/platform/datetime.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/random.h"

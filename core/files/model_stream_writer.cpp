@@ -1,0 +1,36 @@
+// The binary model stream: properties section, project stamp, the 28 lists, end tag.
+#include "core/files/model_stream_lists.h"
+#include "core/project/project_properties.h"
+#include "core/project/projekt.h"
+
+namespace dravelin {
+
+namespace {
+
+void WriteSections(TProjekt& p, TStreamWriter& stream) {
+  stream.SetObject("TProjekt");
+  stream.Tag(2);
+  if (stream.coding() == TextCoding::Utf8) {
+    stream.Tag(kTextCodingTag);
+    stream.String(kUtf8CodingName);
+  }
+  ProjectProperties().WriteStream(p, stream);
+  stream.Tag(501);
+  p.Stamp.WriteTagged(stream);
+  for (const TListCleared* list : StreamListsInOrder(p)) list->WriteStream(stream);
+  stream.Tag(1);
+}
+
+}  // namespace
+
+void TProjekt::WriteStreamModel(TStreamWriter& stream) {
+  Stamp.MODIFIED = Now();
+  WriteSections(*this, stream);
+  // the coding is told before the first text, so a model that needs UTF-8 is written again
+  if (stream.needs_utf8()) {
+    stream = TStreamWriter(TextCoding::Utf8);
+    WriteSections(*this, stream);
+  }
+}
+
+}  // namespace dravelin
