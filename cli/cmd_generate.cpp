@@ -5,9 +5,11 @@
 #include <memory>
 #include <optional>
 
+#include "cli/check_report.h"
 #include "cli/commands.h"
 #include "cli/with_model.h"
 #include "core/generator/generation_run.h"
+#include "core/generator/run_check.h"
 #include "core/platform/calc_error.h"
 #include "core/platform/text.h"
 #include "core/platforms/typ_sady.h"
@@ -26,6 +28,8 @@ struct GenerateArgs {
   bool overwrite_template_files = false;
   std::optional<uint64_t> max_expansions;
   std::optional<size_t> max_script_size;
+  bool no_check = false;  // skip the model check
+  bool force = false;     // generate despite the check's errors
 };
 
 Tgenerator* running = nullptr;
@@ -138,6 +142,21 @@ int RunGenerate(const GenerateArgs& args) {
         if (args.max_expansions) settings.limits.max_expansions = *args.max_expansions;
         if (args.max_script_size) settings.limits.max_script_size = *args.max_script_size;
         generator.SetMessageHook([](int, const std::string& text) { std::cerr << text << '\n'; });
+        bool check_refused = false;
+        if (!args.no_check) {
+          // the report goes to stderr whenever it has findings; errors stop the run unless forced
+          auto check = ModelCheckBeforeRun(
+              {.options = {.diagnostic = global.beta},
+               .report = [](const TProjekt& p, const std::vector<CheckFinding>& findings) {
+                 if (!findings.empty()) WriteCheckText(std::cerr, p.CheckMessages);
+               }});
+          settings.check = [&, check](TProjekt& p) {
+            NonInteractiveDialogs answer(nullptr, args.force ? DialogResult::Yes : DialogResult::No);
+            ScopedDialogs scope(answer);
+            check_refused = !check(p);
+            return !check_refused;
+          };
+        }
         running = &generator;
         std::signal(SIGINT, OnInterrupt);
         std::string script;
@@ -147,6 +166,11 @@ int RunGenerate(const GenerateArgs& args) {
         } catch (const EGenerationCancelled&) {
           running = nullptr;
           std::signal(SIGINT, SIG_DFL);
+          if (check_refused) {
+            std::cerr << "dravelin: the model check found errors; nothing was written (--force "
+                         "generates anyway, --no-check skips the check)\n";
+            return int{kCheckErrors};
+          }
           std::cerr << "dravelin: generation stopped; nothing was written\n";
           return int{kIoError};
         } catch (...) {
@@ -206,6 +230,11 @@ void RegisterGenerateCommand(CLI::App& app) {
                        "stop a run whose script grows beyond this many bytes (default " +
                            std::to_string(GeneratorLimits{}.max_script_size) + ")")
       ->check(CLI::PositiveNumber);
+  generate->add_flag("--no-check", args->no_check, "do not check the model before generating");
+  generate->add_flag("--force", args->force,
+                     "generate even when the model check finds errors (the report still goes to "
+                     "stderr)")
+      ->excludes("--no-check");
   generate->callback([args] { ExitStatus() = RunGenerate(*args); });
 }
 

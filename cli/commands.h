@@ -20,6 +20,9 @@ void RegisterModelCommands(CLI::App& app);
 // generate MODEL: the DDL script of a model (cmd_generate.cpp).
 void RegisterGenerateCommand(CLI::App& app);
 
+// check MODEL: the model check's report (cmd_check.cpp).
+void RegisterCheckCommand(CLI::App& app);
+
 // "platforms" and "types PLATFORM" (cmd_platforms.cpp).
 void RegisterPlatformCommands(CLI::App& app);
 

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   RegisterEvalCommands(app);
   RegisterPlatformCommands(app);
   RegisterModelCommands(app);
+  RegisterCheckCommand(app);
   RegisterGenerateCommand(app);
   try {
     app.parse(argc, argv);

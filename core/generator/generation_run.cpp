@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "core/generator/run_check.h"
 #include "core/model/typ.h"
 #include "core/platform/calc_error.h"
 #include "core/platform/safe_write.h"
@@ -128,7 +129,7 @@ std::string GenerateScript(TProjekt& project, Tgenerator& generator, const RunSe
   project.ApplyUserEdits();
   project.RefreshVars();
   if (settings.check && !settings.check(project))
-    throw EGenerationCancelled("V projektu jsou chyby. Přesto generovat ?");
+    throw EGenerationCancelled(kGenerateDespiteErrors);
   CheckTypes(project, settings.tables);
   generator.Options = settings.options;
   generator.FileAccess = settings.file_access;

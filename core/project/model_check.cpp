@@ -20,29 +20,28 @@ std::string NameKey(std::string_view name) {
   return UpperCase(TrimView(name));
 }
 
-// Items of a list grouped by a key: for each item, the later items with the same key, in list
-// order. Replaces the comparison of every pair by one pass over the list.
+// Items of a list chained by a key: each item leads to the next later item with the same key.
+// Replaces the comparison of every pair by one pass over the list.
 class SameKey {
  public:
-  explicit SameKey(const std::vector<std::string>& keys) : at_(keys.size()) {
-    std::unordered_map<std::string_view, size_t> group_of;
-    group_of.reserve(keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) {
-      const auto [it, added] = group_of.try_emplace(keys[i], groups_.size());
-      if (added) groups_.emplace_back();
-      at_[i] = {it->second, groups_[it->second].size()};
-      groups_[it->second].push_back(i);
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+
+  explicit SameKey(const std::vector<std::string>& keys) : next_(keys.size(), kNone) {
+    std::unordered_map<std::string_view, size_t> later;  // key → the earliest item seen so far
+    later.reserve(keys.size());
+    for (size_t i = keys.size(); i-- > 0;) {
+      const auto [it, added] = later.try_emplace(keys[i], i);
+      if (!added) {
+        next_[i] = it->second;
+        it->second = i;
+      }
     }
   }
-  // The later items with the same key as item i, ascending.
-  std::pair<const size_t*, const size_t*> Later(size_t i) const {
-    const std::vector<size_t>& group = groups_[at_[i].first];
-    return {group.data() + at_[i].second + 1, group.data() + group.size()};
-  }
+  // The next later item with the same key as item i, or kNone.
+  size_t Next(size_t i) const { return next_[i]; }
 
  private:
-  std::vector<std::vector<size_t>> groups_;
-  std::vector<std::pair<size_t, size_t>> at_;  // item → (group, position in it)
+  std::vector<size_t> next_;
 };
 
 // The later items matching item i under any of the groupings (skipped where active is false),
@@ -52,12 +51,12 @@ std::vector<std::pair<size_t, unsigned>> LaterMatches(
   std::vector<std::pair<size_t, unsigned>> found;
   unsigned bit = 1;
   for (const auto& [group, active] : groups) {
-    if (active) {
-      const auto [from, to] = group->Later(i);
-      for (const size_t* j = from; j != to; ++j) found.emplace_back(*j, bit);
-    }
+    if (active)
+      for (size_t j = group->Next(i); j != SameKey::kNone; j = group->Next(j))
+        found.emplace_back(j, bit);
     bit <<= 1;
   }
+  if (found.size() < 2) return found;
   std::sort(found.begin(), found.end());
   std::vector<std::pair<size_t, unsigned>> merged;
   for (const auto& [j, b] : found) {
@@ -90,14 +89,14 @@ constexpr uint8_t kSetDefault = 4;
 
 }  // namespace
 
-void ModelCheck::Error(std::string line) {
-  out_.push_back(std::move(line));
-  ++errors_;
-}
-
-void ModelCheck::Warning(std::string line) {
-  out_.push_back(std::move(line));
-  ++warnings_;
+void ModelCheck::Add(CheckSeverity severity, std::string_view pattern,
+                     std::vector<CheckObject> objects) {
+  const auto name = [&](size_t i) -> std::string_view {
+    return i < objects.size() ? std::string_view(objects[i].name) : std::string_view();
+  };
+  std::string line = FormatMsg(pattern, {name(0), name(1), name(2)});  // messages name up to three
+  findings_.push_back({severity, std::move(line), std::move(objects)});
+  ++(severity == CheckSeverity::Error ? errors_ : warnings_);
 }
 
 void ModelCheck::CheckDictionary() {
@@ -111,10 +110,10 @@ void ModelCheck::CheckDictionary() {
   for (size_t i = 0; i < items.size(); ++i) {
     for (const auto& [j, mask] : LaterMatches({{&same_name, true}, {&same_physical, true}}, i)) {
       if (mask & 1)
-        Error(FormatMsg("Chyba - stejný název položek slovníku %s", {items[i]->NAME.str()}));
+        Error("Chyba - stejný název položek slovníku %s", {{"dictionary item", items[i]->NAME.str()}});
       if (mask & 2)
-        Error(FormatMsg("Chyba - stejný název fyzických názvu položek slovníku %s",
-                        {items[i]->NAME.str()}));
+        Error("Chyba - stejný název fyzických názvu položek slovníku %s",
+              {{"dictionary item", items[i]->NAME.str()}});
     }
   }
 }
@@ -156,8 +155,8 @@ void ModelCheck::CheckEntities() {
   CheckEntityPairs(find);
   for (const TRelace& r : p_.Relations) {
     if (TrimView(r.NAME.str()).empty())
-      Warning(FormatMsg("Varování - relace mezi \"%s\" a \"%s\" nemá název",
-                        {find.EntityName(r.IDENTFROM), find.EntityName(r.IDENTTO)}));
+      Warning("Varování - relace mezi \"%s\" a \"%s\" nemá název",
+              {{"entity", find.EntityName(r.IDENTFROM)}, {"entity", find.EntityName(r.IDENTTO)}});
   }
   if (PlatformFlag(p_, "lIndexNameUnique")) {
     const auto indexes = Items(p_.Indexes);
@@ -165,11 +164,10 @@ void ModelCheck::CheckEntities() {
     for (const TIndex* x : indexes) names.push_back(NameKey(x->NAME.str()));
     const SameKey same(names);
     for (size_t i = 0; i < indexes.size(); ++i) {
-      const auto [from, to] = same.Later(i);
-      for (const size_t* j = from; j != to; ++j)
-        Error(FormatMsg("Chyba - Stejné indexy \"%s\" v entitách \"%s\" a \"%s\"",
-                        {indexes[i]->NAME.str(), find.EntityName(indexes[i]->IDENT),
-                         find.EntityName(indexes[*j]->IDENT)}));
+      for (size_t j = same.Next(i); j != SameKey::kNone; j = same.Next(j))
+        Error("Chyba - Stejné indexy \"%s\" v entitách \"%s\" a \"%s\"",
+              {{"index", indexes[i]->NAME.str()}, {"entity", find.EntityName(indexes[i]->IDENT)},
+               {"entity", find.EntityName(indexes[j]->IDENT)}});
     }
   }
 }
@@ -191,14 +189,13 @@ void ModelCheck::CheckEntityPairs(const Lookups& find) {
     for (const auto& [j, mask] : LaterMatches(
              {{&same_name, true}, {&same_table, true}, {&same_constraint, named_constraint}}, i)) {
       const TEntita& f = *entities[j];
-      if (mask & 1) Error(FormatMsg("Chyba - Stejný název entit \"%s\"", {e.NAME.str()}));
+      if (mask & 1) Error("Chyba - Stejný název entit \"%s\"", {{"entity", e.NAME.str()}});
       if (mask & 2)
-        Error(FormatMsg("Chyba - Stejný název tabulek \"%s\" v entitách \"%s\" a \"%s\"",
-                        {e.PHNAME.str(), e.NAME.str(), f.NAME.str()}));
+        Error("Chyba - Stejný název tabulek \"%s\" v entitách \"%s\" a \"%s\"",
+              {{"table", e.PHNAME.str()}, {"entity", e.NAME.str()}, {"entity", f.NAME.str()}});
       if (mask & 4)
-        Error(FormatMsg(
-            "Chyba - Stejný název constraintu primárního klíče \"%s\" v entitách \"%s\" a \"%s\"",
-            {constraint, e.NAME.str(), f.NAME.str()}));
+        Error("Chyba - Stejný název constraintu primárního klíče \"%s\" v entitách \"%s\" a \"%s\"",
+              {{"constraint", constraint}, {"entity", e.NAME.str()}, {"entity", f.NAME.str()}});
     }
     const auto& attributes = Lookups::Of(find.attributes, e.ID);
     CheckAttributes(e, attributes, pk_not_null);
@@ -220,17 +217,17 @@ void ModelCheck::CheckAttributes(const TEntita& e, const std::vector<const TAtri
     const TAtribut& a = *attributes[i];
     has_key = has_key || a.PK;
     if (a.PK && !a.NOTNULL && pk_not_null)
-      Error(FormatMsg("Chyba - V entitě \"%s\" klíčový atribut \"%s\" není NON NULL",
-                      {e.NAME.str(), a.NAME.str()}));
-    for (auto [j, end] = same_column.Later(i); j != end; ++j)
-      Error(FormatMsg("Chyba - Stejný název sloupce \"%s\" v entitě \"%s\"",
-                      {a.COLNAME.str(), e.NAME.str()}));
-    for (auto [j, end] = same_name.Later(i); j != end; ++j)
-      Error(FormatMsg("Chyba - Stejný název atributu \"%s\" v entitě \"%s\"",
-                      {a.NAME.str(), e.NAME.str()}));
+      Error("Chyba - V entitě \"%s\" klíčový atribut \"%s\" není NON NULL",
+            {{"entity", e.NAME.str()}, {"attribute", a.NAME.str()}});
+    for (size_t j = same_column.Next(i); j != SameKey::kNone; j = same_column.Next(j))
+      Error("Chyba - Stejný název sloupce \"%s\" v entitě \"%s\"",
+            {{"column", a.COLNAME.str()}, {"entity", e.NAME.str()}});
+    for (size_t j = same_name.Next(i); j != SameKey::kNone; j = same_name.Next(j))
+      Error("Chyba - Stejný název atributu \"%s\" v entitě \"%s\"",
+            {{"attribute", a.NAME.str()}, {"entity", e.NAME.str()}});
   }
-  if (!has_key) Warning(FormatMsg("Varování - V entitě \"%s\" není primární klíč", {e.NAME.str()}));
-  if (attributes.empty()) Error(FormatMsg("Chyba - Entita \"%s\" je prázdná", {e.NAME.str()}));
+  if (!has_key) Warning("Varování - V entitě \"%s\" není primární klíč", {{"entity", e.NAME.str()}});
+  if (attributes.empty()) Error("Chyba - Entita \"%s\" je prázdná", {{"entity", e.NAME.str()}});
 }
 
 void ModelCheck::CheckIndexes(const TEntita& e, const Lookups& find) {
@@ -246,23 +243,24 @@ void ModelCheck::CheckIndexes(const TEntita& e, const Lookups& find) {
     for (const auto& [j, mask] :
          LaterMatches({{&same_name, true}, {&both_clustered, x.CLUSTERED}}, i)) {
       if (mask & 1)
-        Error(FormatMsg("Chyba - Stejný název indexu \"%s\" v entitě \"%s\"",
-                        {x.NAME.str(), e.NAME.str()}));
+        Error("Chyba - Stejný název indexu \"%s\" v entitě \"%s\"",
+              {{"index", x.NAME.str()}, {"entity", e.NAME.str()}});
       if (mask & 2)
-        Warning(FormatMsg("Varovani - V entitě \"%s\" dva CLUSTERED indexy (%s + %s)",
-                          {e.NAME.str(), x.NAME.str(), indexes[j]->NAME.str()}));
+        Warning("Varovani - V entitě \"%s\" dva CLUSTERED indexy (%s + %s)",
+                {{"entity", e.NAME.str()}, {"index", x.NAME.str()},
+                 {"index", indexes[j]->NAME.str()}});
     }
     if (!find.filled_indexes.contains(x.ID))
-      Error(FormatMsg("Chyba - Index \"%s\" v entitě \"%s\" je prázdný",
-                      {x.NAME.str(), e.NAME.str()}));
+      Error("Chyba - Index \"%s\" v entitě \"%s\" je prázdný",
+            {{"index", x.NAME.str()}, {"entity", e.NAME.str()}});
   }
 }
 
 void ModelCheck::CheckRelationships(const TEntita& e, const Lookups& find) {
   for (const TRelace* r : Lookups::Of(find.parent_of, e.ID)) {
     if (r->TYPEREL == kIdentifying && r->PARC1 == 1)
-      Warning(FormatMsg("Varování - V relaci \"%s\" je nesprávná parcialita vůči entitě \"%s\"",
-                        {r->NAME.str(), e.NAME.str()}));
+      Warning("Varování - V relaci \"%s\" je nesprávná parcialita vůči entitě \"%s\"",
+              {{"relationship", r->NAME.str()}, {"entity", e.NAME.str()}});
     const uint8_t actions[] = {r->INTEGPARUPDATE, r->INTEGPARDELETE, r->INTEGPARINSERT};
     const auto any = [&](uint8_t action) {
       return std::find(std::begin(actions), std::end(actions), action) != std::end(actions);
@@ -271,16 +269,18 @@ void ModelCheck::CheckRelationships(const TEntita& e, const Lookups& find) {
     if (any(kSetNull)) {
       for (const TAtribut* a : copies)
         if (a->NOTNULL)
-          Warning(FormatMsg("Varování - v relaci \"%s\" je integrita SET NULL na atribut \"%s\" "
-                            "v entitě \"%s\", ktery je NOT NULL",
-                            {r->NAME.str(), a->NAME.str(), find.EntityName(a->IDENT)}));
+          Warning("Varování - v relaci \"%s\" je integrita SET NULL na atribut \"%s\" "
+                  "v entitě \"%s\", ktery je NOT NULL",
+                  {{"relationship", r->NAME.str()}, {"attribute", a->NAME.str()},
+                   {"entity", find.EntityName(a->IDENT)}});
     }
     if (any(kSetDefault)) {
       for (const TAtribut* a : copies)
         if (TrimView(a->DEFAULT).empty())
-          Error(FormatMsg("Chyba - v relaci \"%s\" je integrita SET DEFAULT na atribut \"%s\" "
-                          "v entitě \"%s\", který nemá DEFAULT hodnotu",
-                          {r->NAME.str(), a->NAME.str(), find.EntityName(a->IDENT)}));
+          Error("Chyba - v relaci \"%s\" je integrita SET DEFAULT na atribut \"%s\" "
+                "v entitě \"%s\", který nemá DEFAULT hodnotu",
+                {{"relationship", r->NAME.str()}, {"attribute", a->NAME.str()},
+                 {"entity", find.EntityName(a->IDENT)}});
     }
   }
 }
@@ -305,38 +305,39 @@ void ModelCheck::CheckDataFlows() {
   for (const TProces& p : p_.Processes) {
     if (p.MASTERID != 0) continue;
     if (p.LMINISPEC && TrimView(JoinLines(p.MINISPEC, "\r\n")).empty())
-      Error(FormatMsg("Chyba - V procesu \"%s\" je text specifikace prázdný", {label(p)}));
+      Error("Chyba - V procesu \"%s\" je text specifikace prázdný", {{"process", label(p)}});
     const auto it = inside.find(p.ID);
     if (it != inside.end()) {
       for (const TDataFlow* f : it->second) {
         if (f->FromKind != kEndLoose && f->ToKind != kEndLoose) continue;
         const TDataFlow* master = f->MASTERID != 0 ? p_.DataFlows.FindById(f->MASTERID) : f;
-        Error(FormatMsg("Chyba - V procesu \"%s\" je dataflow \"%s\", který nikam nemíří",
-                        {label(p), (master ? master : f)->NAME.str()}));
+        Error("Chyba - V procesu \"%s\" je dataflow \"%s\", který nikam nemíří",
+              {{"process", label(p)}, {"data flow", (master ? master : f)->NAME.str()}});
       }
     }
     if (!sources.contains(end_key(kEndProcess, p.ID)))
-      Error(FormatMsg("Chyba - Z procesu \"%s\" nevede žádný datový tok", {label(p)}));
+      Error("Chyba - Z procesu \"%s\" nevede žádný datový tok", {{"process", label(p)}});
     if (!targets.contains(end_key(kEndProcess, p.ID)))
-      Error(FormatMsg("Chyba - Do procesu \"%s\" nevede žádný datový tok", {label(p)}));
+      Error("Chyba - Do procesu \"%s\" nevede žádný datový tok", {{"process", label(p)}});
   }
-  const auto unconnected = [&](const auto& list, uint8_t kind, const char* in_process,
+  const auto unconnected = [&](const auto& list, uint8_t kind, const char* kind_name,
+                               const char* in_process,
                                const char* at_top) {
     for (const auto& x : list) {
       if (touches(kind, x.ID)) continue;
       const auto* master = x.MASTERID != 0 ? list.FindById(x.MASTERID) : &x;
       const std::string name = (master ? master : &x)->NAME.str();
       if (const TProces* parent = p_.Processes.FindById(x.PROCESSPARENT)) {
-        Error(FormatMsg(in_process, {label(*parent), name}));
+        Error(in_process, {{"process", label(*parent)}, {kind_name, name}});
       } else {
-        Error(FormatMsg(at_top, {name}));
+        Error(at_top, {{kind_name, name}});
       }
     }
   };
-  unconnected(p_.Terminators, kEndTerminator,
+  unconnected(p_.Terminators, kEndTerminator, "terminator",
               "Chyba - v procesu \"%s\" nevedou z nebo do terminátoru \"%s\" žádné datové toky",
               "Chyba - v hlavním procesu nevedou do nebo z terminátoru \"%s\" žádné datové toky");
-  unconnected(p_.DataStores, kEndDataStore,
+  unconnected(p_.DataStores, kEndDataStore, "data store",
               "Chyba - v procesu \"%s\" nevedou z nebo do datastoru \"%s\" žádné datové toky",
               "Chyba - v hlavním procesu nevedou do nebo z datastoru \"%s\" žádné datové toky");
 }
@@ -344,13 +345,13 @@ void ModelCheck::CheckDataFlows() {
 void ModelCheck::CheckDataStores() {
   for (const TDataStore& s : p_.DataStores)
     if (s.MASTERID == 0 && !p_.Entities.FindById(s.EntityId))
-      Error(FormatMsg("Chyba - datastoru \"%s\" není přiřazena entita", {s.NAME.str()}));
+      Error("Chyba - datastoru \"%s\" není přiřazena entita", {{"data store", s.NAME.str()}});
 }
 
-void ModelCheck::CheckInternal() {
+void ModelCheck::CheckInternal(TextLines& out) const {
   const auto broken = [](const auto& list, int32_t id) { return !list.FindById(id); };
   const auto line = [&](bool fault, std::string text) {
-    if (fault) out_.push_back(std::move(text));
+    if (fault) out.push_back(std::move(text));
   };
   for (const TAtribut& a : p_.Attributes) {
     line(broken(p_.Entities, a.IDENT), "Interni chyba 1");
@@ -390,7 +391,7 @@ bool HasDuplicateIds(const TNewList& list) {
 }
 
 // The diagnostic section after the summary: duplicate identifiers, broken references, sizes.
-void AppendDiagnostics(const TProjekt& p, ModelCheck& check, TextLines& out) {
+void AppendDiagnostics(const TProjekt& p, const ModelCheck& check, TextLines& out) {
   out.push_back("Tady se objevi pripadne chyby zpusobene chybnou funkci verzi 0.98 a 0.981");
   const auto duplicates = [&](const auto& list, const char* line) {
     if (HasDuplicateIds(list)) out.push_back(line);
@@ -408,7 +409,7 @@ void AppendDiagnostics(const TProjekt& p, ModelCheck& check, TextLines& out) {
   duplicates(p.UserPermissions, "duplicitni ListUserPermiss");
   duplicates(p.UserRoles, "duplicitni ListUserRole");
   out.push_back("Konci vypis problemu z verzi 0.98 a 0.981");
-  check.CheckInternal();
+  check.CheckInternal(out);
   out.push_back(std::string(50, '='));
   const int set_variables = p.TypeSet ? p.TypeSet->VarList.Count() : 0;
   const int set_user_edits = p.TypeSet ? p.TypeSet->UserEdits.Count() : 0;
@@ -440,13 +441,18 @@ void AppendDiagnostics(const TProjekt& p, ModelCheck& check, TextLines& out) {
 
 }  // namespace
 
-bool CheckModel(TProjekt& project, const CheckOptions& options) {
-  TextLines report;
-  ModelCheck check(project, report);
+bool CheckModel(TProjekt& project, const CheckOptions& options,
+                std::vector<CheckFinding>* findings) {
+  ModelCheck check(project);
   if (project.LVALIDERD) check.CheckEntities();
   if (project.LVALIDDFD) check.CheckDataFlows();
   if (project.LVALIDERDDFD) check.CheckDataStores();
   const bool clean = check.errors() == 0 && check.warnings() == 0;
+  std::vector<CheckFinding> found = check.TakeFindings();
+  TextLines report;
+  report.reserve(found.size() + 1);
+  for (CheckFinding& f : found)
+    report.push_back(findings ? f.message : std::move(f.message));
   if (clean) {
     report.push_back(FormatMsg("Model \"%s\" je v poradku", {project.FileName}));
   } else {
@@ -456,6 +462,7 @@ bool CheckModel(TProjekt& project, const CheckOptions& options) {
   }
   if (options.diagnostic) AppendDiagnostics(project, check, report);
   project.CheckMessages = std::move(report);
+  if (findings) *findings = std::move(found);
   return clean;
 }
 

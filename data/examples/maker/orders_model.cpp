@@ -41,18 +41,6 @@ void AddDataFlowDiagram(TProjekt& p, const TEntita& orders_table) {
   store->EntityId = orders_table.ID;
   store->DESCR = "The orders with their lines.";
 
-  auto flow = [&p](std::string_view name, FlowEnd from, FlowEnd to) {
-    TDataFlow* f = p.DataFlows.AddNew();
-    f->NAME = std::string(name);
-    ConnectFlow(p, *f, from);
-    ConnectFlow(p, *f, to);
-    return f;
-  };
-  flow("order request", EndOf(*customer), EndOf(*handle));
-  flow("invoice", EndOf(*handle), EndOf(*customer));
-  flow("purchase order", EndOf(*handle), EndOf(*supplier));
-  flow("order record", EndOf(*handle), EndOf(*store));
-
   // the decomposition of "Handle orders"
   auto sub = [&p, handle](std::string_view name, int32_t number, int x, bool minispec) {
     TProces* x_proc = p.Processes.AddNew();
@@ -67,6 +55,25 @@ void AddDataFlowDiagram(TProjekt& p, const TEntita& orders_table) {
   TProces* check = sub("Check order", 1, 200, true);
   TProces* ship = sub("Ship goods", 2, 400, true);
   TProces* bill = sub("Bill customer", 3, 600, true);
+
+  // a flow of the top level; its copy in the decomposition gets the inner process as the end
+  // the decomposition leaves loose
+  auto flow = [&p, handle](std::string_view name, FlowEnd from, FlowEnd to, TProces& inside) {
+    TDataFlow* f = AddDataFlow(p, from, to, 0);
+    f->NAME = std::string(name);
+    f->FromKind = from.kind;
+    f->FromId = from.object->ID;
+    f->ToKind = to.kind;
+    f->ToId = to.object->ID;
+    for (TDataFlow& copy : p.DataFlows)
+      if (copy.MASTERID == f->ID && copy.PROCESSPARENT == handle->ID)
+        ConnectFlow(p, copy, EndOf(inside));
+  };
+  flow("order request", EndOf(*customer), EndOf(*handle), *check);
+  flow("invoice", EndOf(*handle), EndOf(*customer), *bill);
+  flow("purchase order", EndOf(*handle), EndOf(*supplier), *ship);
+  flow("order record", EndOf(*handle), EndOf(*store), *check);
+
   auto inner = [&p, handle](std::string_view name, TProces& from, TProces& to) {
     TDataFlow* f = p.DataFlows.AddNew();
     f->NAME = std::string(name);
