@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev libpugixml-dev
   firebird3.0-server firebird3.0-utils postgresql mariadb-server mariadb-client sqlite3
+  python3
 )
 missing=()
 for p in "${packages[@]}"; do
