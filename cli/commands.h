@@ -20,6 +20,9 @@ void RegisterModelCommands(CLI::App& app);
 // generate MODEL: the DDL script of a model (cmd_generate.cpp).
 void RegisterGenerateCommand(CLI::App& app);
 
+// convert MODEL --platform P -o OUT: a model moved to another platform (cmd_convert.cpp).
+void RegisterConvertCommand(CLI::App& app);
+
 // "platforms" and "types PLATFORM" (cmd_platforms.cpp).
 void RegisterPlatformCommands(CLI::App& app);
 

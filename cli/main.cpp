@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   RegisterPlatformCommands(app);
   RegisterModelCommands(app);
   RegisterGenerateCommand(app);
+  RegisterConvertCommand(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
