@@ -18,8 +18,9 @@ struct TypeRoute {
   enum Kind { Unknown, Direct, Fallback, Default };
   Kind kind = Unknown;
   const TTyp* source = nullptr;
-  const TTyp* target = nullptr;
+  const TTyp* target = nullptr;  // the default type for Unknown and Default
   int32_t length = -1, decimals = -1;
+  bool rewritten = true;  // the target writes the type differently (its PHNAME)
 };
 
 // The capabilities of the target (and the one of the source) the conversion asks about, read
@@ -48,49 +49,25 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 class TypeMapper {
  public:
   TypeMapper(const TTyp_sady& source, const TTyp_sady& target, const TTyp& fallback,
-             TextLines& report)
-      : source_(source), target_(target), default_(fallback), report_(report) {}
+             const Capabilities& can, TextLines& report)
+      : source_(source), target_(target), default_(fallback), can_(can), report_(report) {}
 
-  // Moves the object (a domain or an attribute, named for the report) to its target type.
-  template <class Object>
-  void Map(Object& object, const std::string& name) {
-    const TypeRoute& route = RouteOf(object.IDTYPE);
-    const int32_t old_type = object.IDTYPE, old_length = object.LENGTH,
-                  old_decimals = object.DECIMAL;
-    switch (route.kind) {
-      case TypeRoute::Unknown:
-        ++unknown;
-        object.ApplyTypeDefaults(default_);
-        report_.push_back(name + ": typ s ID " + std::to_string(old_type) +
-                          " na zdrojové platformě neexistuje, použit výchozí typ " +
-                          default_.NAME.str());
-        return;
-      case TypeRoute::Default:
-        object.ApplyTypeDefaults(default_);
-        report_.push_back(name + ": typ " + route.source->NAME.str() + " nemá na platformě " +
-                          target_.NAME.str() + " obdobu, použit výchozí typ " +
-                          default_.NAME.str());
-        return;
-      case TypeRoute::Fallback:
-        object.ChangeType(*route.source, *route.target);
-        object.LENGTH = route.length == -1 ? route.target->DEFAULTLENGTH
-                                           : Clamp(route.length, route.target->MINLENGTH,
-                                                   route.target->MAXLENGTH);
-        object.DECIMAL = route.decimals == -1 ? route.target->DEFAULTDECIMAL
-                                              : Clamp(route.decimals, route.target->MINDECIMAL,
-                                                      route.target->MAXDECIMAL);
-        Count(route);
-        return;
-      case TypeRoute::Direct:
-        object.ChangeType(*route.source, *route.target);
-        if (route.source->LLENGTH && route.target->LLENGTH && object.LENGTH != old_length)
-          report_.push_back(name + ": délka " + std::to_string(old_length) + " změněna na " +
-                            std::to_string(object.LENGTH));
-        if (route.source->LDECIMAL && route.target->LDECIMAL && object.DECIMAL != old_decimals)
-          report_.push_back(name + ": počet desetinných míst " + std::to_string(old_decimals) +
-                            " změněn na " + std::to_string(object.DECIMAL));
-        return;
-    }
+  // Moves the object (a domain or an attribute; name() names it for the report) to its target
+  // type. A default or check the target keeps is SQL written for the source type: when the type
+  // is written differently on the target, the report names it for review.
+  template <class Object, class Name>
+  void Map(Object& object, const Name& name) {
+    const int32_t before_id = object.IDTYPE;
+    const TypeRoute& route = MapFields(object, name);
+    if (!route.rewritten || (object.DEFAULT.empty() && object.CHECK.empty())) return;
+    const std::string was =
+        route.source ? route.source->PHNAME : "s ID " + std::to_string(before_id);
+    auto review = [&](const char* what, const std::string& text) {
+      report_.push_back(name() + ": " + what + " " + Quoted(text) + " je psána pro typ " + was +
+                        ", po převodu na " + route.target->PHNAME + " ji zkontrolujte");
+    };
+    if (can_.default_values && !object.DEFAULT.empty()) review("výchozí hodnota", object.DEFAULT);
+    if (can_.checks && !object.CHECK.empty()) review("kontrola", object.CHECK);
   }
 
   // One line per pair of types a fallback entry joined since the last call, with its count.
@@ -105,6 +82,48 @@ class TypeMapper {
   int unknown = 0;
 
  private:
+  template <class Object, class Name>
+  const TypeRoute& MapFields(Object& object, const Name& name) {
+    const TypeRoute& route = RouteOf(object.IDTYPE);
+    const int32_t old_type = object.IDTYPE, old_length = object.LENGTH,
+                  old_decimals = object.DECIMAL;
+    switch (route.kind) {
+      case TypeRoute::Unknown:
+        ++unknown;
+        object.ApplyTypeDefaults(default_);
+        report_.push_back(name() + ": typ s ID " + std::to_string(old_type) +
+                          " na zdrojové platformě neexistuje, použit výchozí typ " +
+                          default_.NAME.str());
+        return route;
+      case TypeRoute::Default:
+        object.ApplyTypeDefaults(default_);
+        report_.push_back(name() + ": typ " + route.source->NAME.str() + " nemá na platformě " +
+                          target_.NAME.str() + " obdobu, použit výchozí typ " +
+                          default_.NAME.str());
+        return route;
+      case TypeRoute::Fallback:
+        object.ChangeType(*route.source, *route.target);
+        object.LENGTH = route.length == -1 ? route.target->DEFAULTLENGTH
+                                           : Clamp(route.length, route.target->MINLENGTH,
+                                                   route.target->MAXLENGTH);
+        object.DECIMAL = route.decimals == -1 ? route.target->DEFAULTDECIMAL
+                                              : Clamp(route.decimals, route.target->MINDECIMAL,
+                                                      route.target->MAXDECIMAL);
+        Count(route);
+        return route;
+      case TypeRoute::Direct:
+        object.ChangeType(*route.source, *route.target);
+        if (route.source->LLENGTH && route.target->LLENGTH && object.LENGTH != old_length)
+          report_.push_back(name() + ": délka " + std::to_string(old_length) + " změněna na " +
+                            std::to_string(object.LENGTH));
+        if (route.source->LDECIMAL && route.target->LDECIMAL && object.DECIMAL != old_decimals)
+          report_.push_back(name() + ": počet desetinných míst " + std::to_string(old_decimals) +
+                            " změněn na " + std::to_string(object.DECIMAL));
+        return route;
+    }
+    return route;
+  }
+
   struct FallbackCount {
     const TTyp* source;
     const TTyp* target;
@@ -117,26 +136,25 @@ class TypeMapper {
 
   const TypeRoute& RouteOf(int32_t type_id) {
     auto [it, added] = routes_.try_emplace(type_id);
-    if (!added) return it->second;
     TypeRoute& route = it->second;
-    route.source = source_.Types.FindById(type_id);
-    if (!route.source) return route;
-    const std::string& code = route.source->TRANSFORMCODE;
-    if (!Trim(code).empty()) route.target = target_.Types.FindTypeByCode(code);
-    if (route.target) {
-      route.kind = TypeRoute::Direct;
-      return route;
-    }
-    route.target = target_.Types.FindTypeByCodes(route.source->TRANSFORMTO);
-    if (!route.target) {
-      route.kind = TypeRoute::Default;
-      return route;
-    }
-    route.kind = TypeRoute::Fallback;
-    // the target's code is looked for upper-case, however the definition file writes it
-    route.source->TransformParams(UpperCase(Trim(route.target->TRANSFORMCODE)), route.length,
-                                  route.decimals);
+    if (added) Resolve(type_id, route);
     return route;
+  }
+
+  void Resolve(int32_t type_id, TypeRoute& route) const {
+    route.source = source_.Types.FindById(type_id);
+    route.target = &default_;
+    if (!route.source) return;
+    const std::string& code = route.source->TRANSFORMCODE;
+    const TTyp* equal = Trim(code).empty() ? nullptr : target_.Types.FindTypeByCode(code);
+    const TTyp* fallback = equal ? nullptr : target_.Types.FindTypeByCodes(route.source->TRANSFORMTO);
+    route.kind = equal ? TypeRoute::Direct : fallback ? TypeRoute::Fallback : TypeRoute::Default;
+    if (equal || fallback) route.target = equal ? equal : fallback;
+    route.rewritten = !SameText(Trim(route.source->PHNAME), Trim(route.target->PHNAME));
+    // the target's code is looked for upper-case, however the definition file writes it
+    if (fallback)
+      route.source->TransformParams(UpperCase(Trim(fallback->TRANSFORMCODE)), route.length,
+                                    route.decimals);
   }
 
   void Count(const TypeRoute& route) {
@@ -151,6 +169,7 @@ class TypeMapper {
   const TTyp_sady& source_;
   const TTyp_sady& target_;
   const TTyp& default_;
+  const Capabilities& can_;
   TextLines& report_;
   std::unordered_map<int32_t, TypeRoute> routes_;
   std::vector<FallbackCount> fallbacks_;
@@ -186,17 +205,19 @@ ConversionSummary ConvertModel(TProjekt& project, const TTyp_sady& target, TextL
   const Capabilities can(*source, target);
 
   report.clear();
-  TypeMapper types(*source, target, *fallback, report);
+  TypeMapper types(*source, target, *fallback, can, report);
   report.push_back("Převádím slovník");
   for (TDict_item& item : project.Dictionary)
-    types.Map(item, "Doména " + Quoted(item.NAME.str()));
+    types.Map(item, [&] { return "Doména " + Quoted(item.NAME.str()); });
   types.ReportFallbacks("domény");
 
   report.push_back("Převádím atributy");
   for (TAtribut& a : project.Attributes) {
     if (a.IDDICT != 0) continue;
-    const TEntita* e = project.Entities.FindById(a.IDENT);
-    types.Map(a, "Atribut " + Quoted((e ? e->NAME.str() : std::string("?")) + "." + a.NAME.str()));
+    types.Map(a, [&] {
+      const TEntita* e = project.Entities.FindById(a.IDENT);
+      return "Atribut " + Quoted((e ? e->NAME.str() : std::string("?")) + "." + a.NAME.str());
+    });
   }
   types.ReportFallbacks("atributy");
 
@@ -222,8 +243,12 @@ ConversionSummary ConvertModel(TProjekt& project, const TTyp_sady& target, TextL
                        " přejmenován na " + Quoted(name));
     }
     a.COLNAME = name;
+    const bool was_not_null = a.NOTNULL;
     if (a.PK && can.pk_not_null) a.NOTNULL = true;
-    if (!can.not_null) Drop(a.NOTNULL, not_null);
+    if (!can.not_null) {
+      not_null += was_not_null;  // a NOT NULL of the target's own primary-key rule is no loss
+      a.NOTNULL = false;
+    }
     if (!can.default_values) Drop(a.DEFAULT, defaults);
     if (!can.checks) Drop(a.CHECK, checks);
   }

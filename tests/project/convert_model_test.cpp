@@ -50,7 +50,7 @@ constexpr const char* kAllFeatures =
     "lIndexDescendSupp 1\nlIndexUniqueSupp 1\nlIndexClusterSupp 1\nlIndexCaseSensitive 1\n";
 
 // Platforms: 1 the source; 2 a target with narrower types, short names, primary keys NOT NULL
-// and no defaults, checks or referential integrity; 3 a target without column indexes; 4 a
+// and no defaults, checks, unique indexes or referential integrity; 3 a target without column indexes; 4 a
 // target whose default type is missing; 5 a target with every feature.
 class Conversion : public ::testing::Test {
  protected:
@@ -62,7 +62,8 @@ class Conversion : public ::testing::Test {
         Type(4, "BOOL", "BOOL", "smallint", false, 0, 0, 0) +
         Type(5, "GEOMETRY", "GEOMETRY", "", false, 0, 0, 0) +
         Type(6, "INT", "INT", "", false, 0, 0, 0) +
-        Type(7, "FLAGS", "FLAGS", "Numeric,5", false, 0, 0, 0);
+        Type(7, "FLAGS", "FLAGS", "Numeric,5", false, 0, 0, 0) +
+        Type(8, "SMALLINT", "SMALLINT", "", false, 0, 0, 0);
     const std::string narrow_types =
         Type(10, "VARCHAR2", "VARCHAR", "", true, 1, 255, 30) +
         Type(11, "NUMBER", "numeric", "", true, 1, 38, 10, true, 0, 10, 0) +
@@ -70,7 +71,7 @@ class Conversion : public ::testing::Test {
         Type(13, "INTEGER", "INT", "", true, 0, 0, 9, false, 0, 0, 0);
     shipped.ReadDefinitions(
         "<SERVERS>" + Server(1, "Source", source_types, 6, kAllFeatures) +
-            Server(2, "Narrow", narrow_types, 13, "lIndexStandSupp 1\nlPkNotNull 1\n", 8) +
+            Server(2, "Narrow", narrow_types, 13, "lIndexStandSupp 1\nlPkNotNull 1\nlAtrNotNullSupp 1\n", 8) +
             Server(3, "NoIndexes", narrow_types, 13, "lAtrNotNullSupp 1\n") +
             Server(4, "Broken", narrow_types, 99, kAllFeatures) +
             Server(5, "Full", narrow_types, 13, kAllFeatures) + "</SERVERS>",
@@ -177,7 +178,7 @@ TEST_F(Conversion, NamesFollowTheTargetRulesAndUnsupportedFeaturesAreDroppedAndR
   EXPECT_EQ(e->PHNAME.str(), "ORDER_LI");  // invalid characters filled, then cut to 8
   EXPECT_EQ(note->COLNAME.str(), "a_very_lon");
   EXPECT_TRUE(id->NOTNULL);  // the target makes primary keys NOT NULL
-  EXPECT_FALSE(note->NOTNULL);
+  EXPECT_TRUE(note->NOTNULL);
   EXPECT_EQ(note->DEFAULT, "");
   EXPECT_EQ(note->CHECK, "");
   EXPECT_EQ(index->NAME.str(), "IX_NOT");
@@ -189,10 +190,31 @@ TEST_F(Conversion, NamesFollowTheTargetRulesAndUnsupportedFeaturesAreDroppedAndR
         "Sloupec \"ORDER_LI.a very long note\" přejmenován na \"a_very_lon\"",
         "Výchozí hodnoty odstraněny, platforma je nepodporuje: 1",
         "Kontroly odstraněny, platforma je nepodporuje: 1",
-        "NOT NULL odstraněno, platforma je nepodporuje: 1",
         "Unikátnost indexů odstraněna, platforma ji nepodporuje: 1",
         "Referenční akce vztahů odstraněny, platforma je nepodporuje: 1"})
     EXPECT_TRUE(Reported(report, line)) << line;
+}
+
+TEST_F(Conversion, DefaultsAndChecksOfATypeWrittenDifferentlyAreNamedForReview) {
+  TDict_item* flag = project.Dictionary.AddNew();
+  flag->NAME = "D_FLAG";
+  flag->IDTYPE = 4;  // BOOL becomes SMALLINT
+  flag->DEFAULT = "TRUE";
+  flag->CHECK = "VALUE IN (TRUE, FALSE)";
+  TDict_item* count = project.Dictionary.AddNew();
+  count->NAME = "D_COUNT";
+  count->IDTYPE = 8;  // SMALLINT stays SMALLINT
+  count->DEFAULT = "0";
+  TextLines report;
+  ConvertModel(project, Platform(5), report);
+  const TextLines review = {
+      "Doména \"D_FLAG\": výchozí hodnota \"TRUE\" je psána pro typ BOOL, po převodu na SMALLINT "
+      "ji zkontrolujte",
+      "Doména \"D_FLAG\": kontrola \"VALUE IN (TRUE, FALSE)\" je psána pro typ BOOL, po převodu "
+      "na SMALLINT ji zkontrolujte"};
+  const TextLines reviewed(report.begin() + 1, report.begin() + 3);
+  EXPECT_EQ(reviewed, review);
+  for (const std::string& line : report) EXPECT_EQ(line.find("D_COUNT"), std::string::npos);
 }
 
 TEST_F(Conversion, ATargetWithoutColumnIndexesLosesEveryIndex) {
