@@ -6,7 +6,9 @@
 # SQL texts of the source platform that the conversion does not translate, so they stay out).
 # A model already on TARGET must be refused with exit 2. For a platform that runs here the
 # script runs on a fresh database of the real server and its catalogue must hold every table,
-# column, primary key and foreign key of the converted model (read from `dravelin dump`); for the
+# column, primary key and foreign key of the converted model (read from `dravelin dump`), except
+# for the cases convert/known-failures.txt lists with the report line that explains them, whose
+# script must fail and whose report must hold that line; for the
 # others the script is compared with tests/ddl/convert/TARGET/SOURCE-MODEL.sql
 # (DRAVELIN_UPDATE_GOLDEN=1 rewrites those). Exit codes: 0 passed, 1 failed, 77 the server is not
 # running (1 under CI=true).
@@ -110,6 +112,13 @@ catalog_facts() {
     }' | LC_ALL=C sort -u
 }
 
+# The report text that explains why the script of a converted model cannot run on the target
+# (convert/known-failures.txt), or nothing.
+known_reason() {
+  awk -v t="$target" -v n="$1" '$1 == t && $2 == n { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' \
+    "$here/convert/known-failures.txt"
+}
+
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failed=0
@@ -146,8 +155,21 @@ for source in firebird1 firebird3 sqlserver postgresql mysql sqlite oracle; do
       continue
     fi
     db=c_convert_${target}_${source}_$model
-    if ! reset_database "$target" "$db" >"$scratch/$name.server" 2>&1 ||
-      ! run_sql "$target" "$db" "$scratch/$name.sql" >>"$scratch/$name.server" 2>&1; then
+    reset_database "$target" "$db" >"$scratch/$name.server" 2>&1 ||
+      { fail "$name: cannot create the database $db:"; cat "$scratch/$name.server"; continue; }
+    reason=$(known_reason "$name")
+    if [ -n "$reason" ]; then
+      if run_sql "$target" "$db" "$scratch/$name.sql" >/dev/null 2>&1; then
+        fail "$name: listed in convert/known-failures.txt, but its script runs on $target"
+      elif ! grep -qiF -- "$reason" "$scratch/$name.report"; then
+        fail "$name: the report does not say why the script fails (\"$reason\"):"
+        cat "$scratch/$name.report"
+      else
+        echo "known: $name does not run on $target: $reason"
+      fi
+      continue
+    fi
+    if ! run_sql "$target" "$db" "$scratch/$name.sql" >>"$scratch/$name.server" 2>&1; then
       fail "$name: the script does not run on $target:"
       tail -n 20 "$scratch/$name.server"
       cat "$scratch/$name.report"
