@@ -31,7 +31,8 @@ std::unique_ptr<TProjekt> CopyOf(const TProjekt& source) {
 // Arguments: the number of entities, the target platform.
 void BM_ConvertModel(benchmark::State& state) {
   const auto source = MakeSource(static_cast<int>(state.range(0)));
-  const TTyp_sady* target = BenchPlatforms().TypeSets.FindTypeSet(static_cast<int32_t>(state.range(1)));
+  const TTyp_sady* target =
+      BenchPlatforms().TypeSets.FindTypeSet(static_cast<int32_t>(state.range(1)));
   state.SetLabel(target->NAME.str());
   size_t report_lines = 0;
   for (auto _ : state) {
@@ -48,8 +49,11 @@ void BM_ConvertModel(benchmark::State& state) {
   state.counters["report_lines"] = static_cast<double>(report_lines);
 }
 BENCHMARK(BM_ConvertModel)
-    ->Args({1000, 30})->Args({10000, 30})->Args({40000, 30})
-    ->Args({10000, 60})->Args({10000, 50})
+    ->Args({1000, 30})
+    ->Args({10000, 30})
+    ->Args({40000, 30})
+    ->Args({10000, 60})
+    ->Args({10000, 50})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 

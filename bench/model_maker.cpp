@@ -116,8 +116,8 @@ std::unique_ptr<TProjekt> MakeLargeModelOn(int32_t platform, const ModelShape& s
   auto p = std::make_unique<TProjekt>(&g.Models, g.MakeProjectDefaults());
   p->SetServer(platform);
   MakeLargeModel(*p, shape);
-  static const char* const kCodes[] = {"INTEGER",  "VARCHAR",   "DECIMAL", "DATE;TIMESTAMP",
-                                       "BIGINT;INTEGER", "CHAR", "TIMESTAMP", "SMALLINT"};
+  static const char* const kCodes[] = {"INTEGER",        "VARCHAR", "DECIMAL",   "DATE;TIMESTAMP",
+                                       "BIGINT;INTEGER", "CHAR",    "TIMESTAMP", "SMALLINT"};
   int32_t ids[8];
   for (int i = 0; i < 8; ++i) {
     const TTyp* t = p->Types->FindTypeByCodes(kCodes[i]);

@@ -48,7 +48,8 @@ bool ApplyDrops(const std::vector<std::string>& drops, ConversionOptions& option
       for (const DropKeyword& k : kDropKeywords)
         if (wanted == k.name) found = &k;
       if (!found) {
-        std::cerr << "dravelin: unknown --drop keyword \"" << Trim(word) << "\"; use one or more of:";
+        std::cerr << "dravelin: unknown --drop keyword \"" << Trim(word)
+                  << "\"; use one or more of:";
         for (const DropKeyword& k : kDropKeywords) std::cerr << ' ' << k.name;
         std::cerr << '\n';
         return false;
@@ -61,30 +62,32 @@ bool ApplyDrops(const std::vector<std::string>& drops, ConversionOptions& option
 int RunConvert(const ConvertArgs& args) {
   ConversionOptions options;
   if (!ApplyDrops(args.drops, options)) return kUsage;
-  return WithModel(args.model, ModelUse::NeedsPlatform, [&](TProjekt& project,
-                                                            std::string& stage, TGlobal& global) {
-    options.target = FindPlatform(global.TypeSets, args.platform);
-    if (!options.target) {
-      std::cerr << "dravelin: unknown platform \"" << args.platform << "\": the definition file "
-                << global.TypeSetsFile << " has no such platform (see dravelin platforms)\n";
-      return int{kUsage};
-    }
-    ConversionResult result = RunConversion(project, global.Models, options);
-    if (!result.refusal.empty()) {
-      std::cerr << args.model << ": " << result.refusal << " (platform " << project.IDSERVER
-                << ")\n";
-      return int{kUsage};
-    }
-    for (const std::string& line : result.report) std::cerr << line << '\n';
-    if (result.summary.unknown_source_types > 0) {
-      std::cerr << args.model << ": " << result.summary.unknown_source_types
-                << " attribute(s) or domain(s) name a data type their platform does not have "
-                   "(listed above); nothing was written\n";
-      return int{kIoError};
-    }
-    SaveAs(*result.project, args.output, args.save, stage);
-    return int{kOk};
-  });
+  return WithModel(
+      args.model, ModelUse::NeedsPlatform,
+      [&](TProjekt& project, std::string& stage, TGlobal& global) {
+        options.target = FindPlatform(global.TypeSets, args.platform);
+        if (!options.target) {
+          std::cerr << "dravelin: unknown platform \"" << args.platform
+                    << "\": the definition file " << global.TypeSetsFile
+                    << " has no such platform (see dravelin platforms)\n";
+          return int{kUsage};
+        }
+        ConversionResult result = RunConversion(project, global.Models, options);
+        if (!result.refusal.empty()) {
+          std::cerr << args.model << ": " << result.refusal << " (platform " << project.IDSERVER
+                    << ")\n";
+          return int{kUsage};
+        }
+        for (const std::string& line : result.report) std::cerr << line << '\n';
+        if (result.summary.unknown_source_types > 0) {
+          std::cerr << args.model << ": " << result.summary.unknown_source_types
+                    << " attribute(s) or domain(s) name a data type their platform does not have "
+                       "(listed above); nothing was written\n";
+          return int{kIoError};
+        }
+        SaveAs(*result.project, args.output, args.save, stage);
+        return int{kOk};
+      });
 }
 
 }  // namespace
@@ -96,11 +99,13 @@ void RegisterConvertCommand(CLI::App& app) {
   convert->add_option("MODEL", args->model, "model file to convert (it is not changed)")
       ->required();
   convert->add_option("--platform", args->platform, "target platform ID or name")->required();
-  convert->add_option("-o,--output", args->output,
-                      "converted model file (.dmx: XML, anything else: binary)")
+  convert
+      ->add_option("-o,--output", args->output,
+                   "converted model file (.dmx: XML, anything else: binary)")
       ->required();
   std::string keywords;
-  for (const DropKeyword& k : kDropKeywords) keywords += std::string(keywords.empty() ? "" : ", ") + k.name;
+  for (const DropKeyword& k : kDropKeywords)
+    keywords += std::string(keywords.empty() ? "" : ", ") + k.name;
   convert->add_option("--drop", args->drops,
                       "leave out of the converted model (comma-separated): " + keywords);
   args->save.AddTo(*convert);

@@ -43,7 +43,9 @@ struct Capabilities {
                        target.TypeSetFlag("lIndexStandSupp")) {}
 };
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
 
 // Maps the data types of domains and attributes, one route per source type.
 class TypeMapper {
@@ -103,9 +105,9 @@ class TypeMapper {
         return route;
       case TypeRoute::Fallback:
         object.ChangeType(*route.source, *route.target);
-        object.LENGTH = route.length == -1 ? route.target->DEFAULTLENGTH
-                                           : Clamp(route.length, route.target->MINLENGTH,
-                                                   route.target->MAXLENGTH);
+        object.LENGTH = route.length == -1
+                            ? route.target->DEFAULTLENGTH
+                            : Clamp(route.length, route.target->MINLENGTH, route.target->MAXLENGTH);
         object.DECIMAL = route.decimals == -1 ? route.target->DEFAULTDECIMAL
                                               : Clamp(route.decimals, route.target->MINDECIMAL,
                                                       route.target->MAXDECIMAL);
@@ -147,7 +149,8 @@ class TypeMapper {
     if (!route.source) return;
     const std::string& code = route.source->TRANSFORMCODE;
     const TTyp* equal = Trim(code).empty() ? nullptr : target_.Types.FindTypeByCode(code);
-    const TTyp* fallback = equal ? nullptr : target_.Types.FindTypeByCodes(route.source->TRANSFORMTO);
+    const TTyp* fallback =
+        equal ? nullptr : target_.Types.FindTypeByCodes(route.source->TRANSFORMTO);
     route.kind = equal ? TypeRoute::Direct : fallback ? TypeRoute::Fallback : TypeRoute::Default;
     if (equal || fallback) route.target = equal ? equal : fallback;
     route.rewritten = !SameText(Trim(route.source->PHNAME), Trim(route.target->PHNAME));
@@ -238,8 +241,8 @@ ConversionSummary ConvertModel(TProjekt& project, const TTyp_sady& target, TextL
     const std::string name = NormalizeColumnName(target, a.COLNAME.str());
     if (name != a.COLNAME.str()) {
       const TEntita* e = project.Entities.FindById(a.IDENT);
-      report.push_back("Sloupec " + Quoted((e ? e->PHNAME.str() + "." : std::string()) +
-                                           a.COLNAME.str()) +
+      report.push_back("Sloupec " +
+                       Quoted((e ? e->PHNAME.str() + "." : std::string()) + a.COLNAME.str()) +
                        " přejmenován na " + Quoted(name));
     }
     a.COLNAME = name;

@@ -29,7 +29,8 @@ void ReportUncarried(const TProjekt& original, const TProjekt& copy, const TTyp_
   count_line("Slovník kontrol nebyl převzat, položek", original.CheckDicts.Count());
   count_line("Slovník výchozích hodnot nebyl převzat, položek", original.DefaultDicts.Count());
   bool entity_triggers = false;
-  for (const TEntita& e : copy.Entities) entity_triggers = entity_triggers || !e.TRIGGERUSER.empty();
+  for (const TEntita& e : copy.Entities)
+    entity_triggers = entity_triggers || !e.TRIGGERUSER.empty();
   if (entity_triggers || copy.Triggers.Count() > 0)
     report.push_back("Triggery, procedury a pohledy zůstaly v SQL platformy \"" +
                      source.NAME.str() + "\"; upravte je pro novou platformu");

@@ -19,9 +19,9 @@ using testing::AddEntityWith;
 using testing::AttributeNamed;
 
 // One data type of a definition file: ID, name, code, fallbacks, length and decimals rules.
-std::string Type(int id, const char* name, const char* code, const char* to, bool length,
-                 int min_l, int max_l, int def_l, bool decimals = false, int min_d = 0,
-                 int max_d = 0, int def_d = 0) {
+std::string Type(int id, const char* name, const char* code, const char* to, bool length, int min_l,
+                 int max_l, int def_l, bool decimals = false, int min_d = 0, int max_d = 0,
+                 int def_d = 0) {
   auto tag = [](const char* t, const std::string& v) {
     return std::string("<") + t + ">" + v + "</" + t + ">";
   };
@@ -50,8 +50,8 @@ constexpr const char* kAllFeatures =
     "lIndexDescendSupp 1\nlIndexUniqueSupp 1\nlIndexClusterSupp 1\nlIndexCaseSensitive 1\n";
 
 // Platforms: 1 the source; 2 a target with narrower types, short names, primary keys NOT NULL
-// and no defaults, checks, unique indexes or referential integrity; 3 a target without column indexes; 4 a
-// target whose default type is missing; 5 a target with every feature.
+// and no defaults, checks, unique indexes or referential integrity; 3 a target without column
+// indexes; 4 a target whose default type is missing; 5 a target with every feature.
 class Conversion : public ::testing::Test {
  protected:
   Conversion() {
@@ -69,13 +69,13 @@ class Conversion : public ::testing::Test {
         Type(11, "NUMBER", "numeric", "", true, 1, 38, 10, true, 0, 10, 0) +
         Type(12, "SMALLINT", "SMALLINT", "", true, 1, 10, 4, true, 0, 3, 1) +
         Type(13, "INTEGER", "INT", "", true, 0, 0, 9, false, 0, 0, 0);
-    shipped.ReadDefinitions(
-        "<SERVERS>" + Server(1, "Source", source_types, 6, kAllFeatures) +
-            Server(2, "Narrow", narrow_types, 13, "lIndexStandSupp 1\nlPkNotNull 1\nlAtrNotNullSupp 1\n", 8) +
-            Server(3, "NoIndexes", narrow_types, 13, "lAtrNotNullSupp 1\n") +
-            Server(4, "Broken", narrow_types, 99, kAllFeatures) +
-            Server(5, "Full", narrow_types, 13, kAllFeatures) + "</SERVERS>",
-        "ts2");
+    shipped.ReadDefinitions("<SERVERS>" + Server(1, "Source", source_types, 6, kAllFeatures) +
+                                Server(2, "Narrow", narrow_types, 13,
+                                       "lIndexStandSupp 1\nlPkNotNull 1\nlAtrNotNullSupp 1\n", 8) +
+                                Server(3, "NoIndexes", narrow_types, 13, "lAtrNotNullSupp 1\n") +
+                                Server(4, "Broken", narrow_types, 99, kAllFeatures) +
+                                Server(5, "Full", narrow_types, 13, kAllFeatures) + "</SERVERS>",
+                            "ts2");
     shipped.RebuildVariables();
     models.SetTypeSets(&shipped, nullptr);
     project.SetServer(1);
@@ -185,13 +185,12 @@ TEST_F(Conversion, NamesFollowTheTargetRulesAndUnsupportedFeaturesAreDroppedAndR
   EXPECT_FALSE(index->UNIQUE || index->DESCEND || index->CLUSTERED);
   EXPECT_EQ(r->INTEGPARDELETE, 0);
   EXPECT_NE(project.GUID, old_guid);
-  for (const char* line :
-       {"Tabulka \"ORDER-LINE#ITEMS\" přejmenována na \"ORDER_LI\"",
-        "Sloupec \"ORDER_LI.a very long note\" přejmenován na \"a_very_lon\"",
-        "Výchozí hodnoty odstraněny, platforma je nepodporuje: 1",
-        "Kontroly odstraněny, platforma je nepodporuje: 1",
-        "Unikátnost indexů odstraněna, platforma ji nepodporuje: 1",
-        "Referenční akce vztahů odstraněny, platforma je nepodporuje: 1"})
+  for (const char* line : {"Tabulka \"ORDER-LINE#ITEMS\" přejmenována na \"ORDER_LI\"",
+                           "Sloupec \"ORDER_LI.a very long note\" přejmenován na \"a_very_lon\"",
+                           "Výchozí hodnoty odstraněny, platforma je nepodporuje: 1",
+                           "Kontroly odstraněny, platforma je nepodporuje: 1",
+                           "Unikátnost indexů odstraněna, platforma ji nepodporuje: 1",
+                           "Referenční akce vztahů odstraněny, platforma je nepodporuje: 1"})
     EXPECT_TRUE(Reported(report, line)) << line;
 }
 
@@ -285,16 +284,19 @@ TEST_F(Conversion, EachUncheckedOptionRemovesOnlyItsOwnPart) {
     };
     const TEntita& entity = *p.Entities.Get(0);
     const int index_storage = p.Indexes.Count() ? !p.Indexes.Get(0)->STORAGE.empty() : 0;
-    return std::vector<int>{!entity.TRIGGERUSER.empty(),  p.Indexes.Count(),
-                            p.Relations.Get(0)->INTEGPARUPDATE != 0,
-                            !entity.STORAGE.empty(), index_storage, kind(kProcedure),
-                            kind(kUserTrigger), kind(kView)};
+    return std::vector<int>{
+        !entity.TRIGGERUSER.empty(), p.Indexes.Count(), p.Relations.Get(0)->INTEGPARUPDATE != 0,
+        !entity.STORAGE.empty(),     index_storage,     kind(kProcedure),
+        kind(kUserTrigger),          kind(kView)};
   };
-  bool ConversionOptions::*const options[] = {
-      &ConversionOptions::keep_user_trigger_texts, &ConversionOptions::keep_indexes,
-      &ConversionOptions::keep_referential_actions, &ConversionOptions::keep_entity_storage,
-      &ConversionOptions::keep_index_storage, &ConversionOptions::keep_procedures,
-      &ConversionOptions::keep_triggers, &ConversionOptions::keep_views};
+  bool ConversionOptions::*const options[] = {&ConversionOptions::keep_user_trigger_texts,
+                                              &ConversionOptions::keep_indexes,
+                                              &ConversionOptions::keep_referential_actions,
+                                              &ConversionOptions::keep_entity_storage,
+                                              &ConversionOptions::keep_index_storage,
+                                              &ConversionOptions::keep_procedures,
+                                              &ConversionOptions::keep_triggers,
+                                              &ConversionOptions::keep_views};
   for (size_t i = 0; i < std::size(options); ++i) {
     SCOPED_TRACE("option " + std::to_string(i));
     ConversionOptions o;
