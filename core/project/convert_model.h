@@ -32,8 +32,10 @@ struct ConversionSummary {
 // Converts the project in place onto the target platform; the project's current type set is the
 // source. Clears the report and fills it: the three progress lines, then one line per object
 // whose type has no counterpart, whose length or decimals were changed to fit the target or
-// whose name the target's rules changed, one line per kind of feature the target lacks with the
-// number of objects that lost it, and kIndexesNotConverted when the indexes were deleted.
+// whose name the target's rules changed, one line per default or check kept on a type the target
+// writes differently (SQL of the source type, for review), one line per pair of types joined
+// through a fallback entry with their count, one line per kind of feature the target lacks with
+// the number of objects that lost it, and kIndexesNotConverted when the indexes were deleted.
 // Types are mapped as the objects' ChangeType does (a length or decimals the source type takes
 // is kept, clamped into the target's range) to the target type of the same TRANSFORMCODE, else
 // to the first target type the source type's TRANSFORMTO names (with the length and decimals that

@@ -1,7 +1,7 @@
 // The conversion dialog's run without its window: what the user chose (one flag per check box
 // and the target platform) in, a new converted project and its report out. The open project is
-// only read. The desktop program fills ConversionOptions from its check boxes, opens the result
-// in a new model window and shows the report when show_report is set.
+// only read. The desktop program fills ConversionOptions from its check boxes, gives the result
+// its view, opens it in a new model window and shows the report when show_report is set.
 #pragma once
 
 #include <memory>
