@@ -3,6 +3,8 @@
 #include <random>
 #include <unordered_map>
 
+#include "core/model/typ.h"
+
 namespace dravelin::bench {
 
 namespace {
@@ -96,6 +98,38 @@ MadeModel MakeLargeModel(TProjekt& p, const ModelShape& shape) {
     }
   }
   return made;
+}
+
+TGlobal& BenchPlatforms() {
+  static TGlobal global;
+  static const bool loaded = [] {
+    global.ReadSettings();
+    global.LoadTypeSets();
+    return true;
+  }();
+  (void)loaded;
+  return global;
+}
+
+std::unique_ptr<TProjekt> MakeLargeModelOn(int32_t platform, const ModelShape& shape) {
+  TGlobal& g = BenchPlatforms();
+  auto p = std::make_unique<TProjekt>(&g.Models, g.MakeProjectDefaults());
+  p->SetServer(platform);
+  MakeLargeModel(*p, shape);
+  static const char* const kCodes[] = {"INTEGER",        "VARCHAR", "DECIMAL",   "DATE;TIMESTAMP",
+                                       "BIGINT;INTEGER", "CHAR",    "TIMESTAMP", "SMALLINT"};
+  int32_t ids[8];
+  for (int i = 0; i < 8; ++i) {
+    const TTyp* t = p->Types->FindTypeByCodes(kCodes[i]);
+    ids[i] = t ? t->ID : p->Types->Get(0)->ID;
+  }
+  for (TAtribut& a : p->Attributes) {
+    a.IDTYPE = ids[(a.IDTYPE - 1) & 7];
+    a.LENGTH = 40;
+    a.DECIMAL = 2;
+  }
+  p->MigrateAllEntities();
+  return p;
 }
 
 }  // namespace dravelin::bench

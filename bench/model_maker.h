@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "core/files/glob.h"
 #include "core/project/projekt.h"
 
 namespace dravelin::bench {
@@ -22,5 +24,13 @@ struct MadeModel {
 
 // Fills an empty project; foreign-key copies are left for key migration to derive.
 MadeModel MakeLargeModel(TProjekt& project, const ModelShape& shape = {});
+
+// The application's settings and shipped platforms, loaded once.
+TGlobal& BenchPlatforms();
+
+// The large model on the platform, in BenchPlatforms: the maker's eight type numbers become the
+// platform's types of eight common kinds (length 40, decimals 2), then the foreign-key copies are
+// derived.
+std::unique_ptr<TProjekt> MakeLargeModelOn(int32_t platform, const ModelShape& shape = {});
 
 }  // namespace dravelin::bench

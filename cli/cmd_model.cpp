@@ -4,6 +4,7 @@
 
 #include "cli/application.h"
 #include "cli/commands.h"
+#include "cli/save_as.h"
 #include "cli/with_model.h"
 #include "core/files/model_dump.h"
 #include "core/files/projekt_files.h"
@@ -16,33 +17,6 @@
 namespace dravelin::cli {
 
 namespace {
-
-// What the user allows a command's save: by default it refuses a read-only file and a binary
-// file that would cut texts.
-struct SaveFlags {
-  bool replace_read_only = false;
-  bool allow_truncation = false;
-
-  void AddTo(CLI::App& command) {
-    command.add_flag("--replace-read-only", replace_read_only,
-                     "replace an output file that is read-only (it stays read-only)");
-    command.add_flag("--allow-truncation", allow_truncation,
-                     "write a binary file even when it cuts texts longer than 9,999 bytes");
-  }
-};
-
-SaveConsent Consent(bool allowed) {
-  return allowed ? SaveConsent::Allow : SaveConsent::Refuse;
-}
-
-// Saves the project under a name of its own choice (the lock follows the file).
-void SaveAs(TProjekt& p, const std::string& file, const SaveFlags& flags, std::string& stage) {
-  stage = file;
-  p.SetLock(false);
-  p.FileName = file;
-  p.SaveRisks = {Consent(flags.replace_read_only), Consent(flags.allow_truncation)};
-  p.Save(file);
-}
 
 std::string DateTimeText(TDateTime t) {
   return FormatXmlDate(t) + " " + FormatXmlTime(t);

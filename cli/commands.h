@@ -23,6 +23,9 @@ void RegisterGenerateCommand(CLI::App& app);
 // check MODEL: the model check's report (cmd_check.cpp).
 void RegisterCheckCommand(CLI::App& app);
 
+// convert MODEL --platform P -o OUT: a model moved to another platform (cmd_convert.cpp).
+void RegisterConvertCommand(CLI::App& app);
+
 // "platforms" and "types PLATFORM" (cmd_platforms.cpp).
 void RegisterPlatformCommands(CLI::App& app);
 

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   RegisterModelCommands(app);
   RegisterCheckCommand(app);
   RegisterGenerateCommand(app);
+  RegisterConvertCommand(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -1,5 +1,6 @@
 #include "core/platforms/name_rules.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/platform/dialogs.h"
@@ -22,28 +23,35 @@ std::vector<std::string_view> Characters(std::string_view s) {
   return chars;
 }
 
-bool Contains(std::string_view set, std::string_view ch) {
-  for (std::string_view c : Characters(set))
-    if (c == ch) return true;
-  return false;
-}
+// A set of characters split once, so that each name asks it without splitting it again.
+class CharacterSet {
+ public:
+  explicit CharacterSet(std::string_view set) : chars_(Characters(set)) {}
+  bool Contains(std::string_view ch) const {
+    return std::find(chars_.begin(), chars_.end(), ch) != chars_.end();
+  }
+
+ private:
+  std::vector<std::string_view> chars_;
+};
 
 }  // namespace
 
 std::string NormalizeName(std::string_view name, std::string_view invalid, std::string_view fill) {
-  const std::string bad = std::string(invalid) + " " + std::string(fill);
+  const std::string bad_text = std::string(invalid) + " " + std::string(fill);
+  const CharacterSet bad(bad_text);
   const std::vector<std::string_view> chars = Characters(name);
   size_t begin = 0, end = chars.size();
-  while (begin < end && Contains(bad, chars[begin])) ++begin;
-  while (end > begin && Contains(bad, chars[end - 1])) --end;
+  while (begin < end && bad.Contains(chars[begin])) ++begin;
+  while (end > begin && bad.Contains(chars[end - 1])) --end;
   std::string out;
   for (size_t i = begin; i < end;) {
-    if (!Contains(bad, chars[i])) {
+    if (!bad.Contains(chars[i])) {
       out += chars[i++];
       continue;
     }
     out += fill;
-    while (i < end && Contains(bad, chars[i])) ++i;
+    while (i < end && bad.Contains(chars[i])) ++i;
   }
   return out;
 }
@@ -81,8 +89,9 @@ std::string NormalizeIndexName(const TTyp_sady& set, std::string_view name) {
 
 bool NameIsValid(const TTyp_sady& set, std::string_view name) {
   const std::string trimmed = Trim(name);  // the characters below are views into it
+  const CharacterSet invalid(set.INVALIDCHARACTERS);
   for (std::string_view c : Characters(trimmed))
-    if (Contains(set.INVALIDCHARACTERS, c)) return false;
+    if (invalid.Contains(c)) return false;
   return true;
 }
 
