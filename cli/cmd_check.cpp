@@ -19,18 +19,19 @@ struct CheckArgs {
 };
 
 int RunCheck(const CheckArgs& args) {
-  return WithModel(args.model, ModelUse::Read, [&](TProjekt& project, std::string&, TGlobal& global) {
-    std::vector<CheckFinding> findings;
-    CheckModel(project, {.diagnostic = args.diagnostic || global.beta}, &findings);
-    if (args.format == "json") {
-      WriteCheckJson(std::cout, args.model, findings, project.CheckMessages);
-    } else {
-      WriteCheckText(std::cout, project.CheckMessages);
-    }
-    const bool failed = CountFindings(findings, CheckSeverity::Error) > 0 ||
-                        (args.warnings_as_errors && !findings.empty());
-    return int{failed ? kCheckErrors : kOk};
-  });
+  return WithModel(args.model, ModelUse::Read,
+                   [&](TProjekt& project, std::string&, TGlobal& global) {
+                     std::vector<CheckFinding> findings;
+                     CheckModel(project, {.diagnostic = args.diagnostic || global.beta}, &findings);
+                     if (args.format == "json") {
+                       WriteCheckJson(std::cout, args.model, findings, project.CheckMessages);
+                     } else {
+                       WriteCheckText(std::cout, project.CheckMessages);
+                     }
+                     const bool failed = CountFindings(findings, CheckSeverity::Error) > 0 ||
+                                         (args.warnings_as_errors && !findings.empty());
+                     return int{failed ? kCheckErrors : kOk};
+                   });
 }
 
 }  // namespace
@@ -38,8 +39,9 @@ int RunCheck(const CheckArgs& args) {
 void RegisterCheckCommand(CLI::App& app) {
   auto args = std::make_shared<CheckArgs>();
   CLI::App* check = app.add_subcommand(
-      "check", "Check a model: duplicate names, keys, indexes, referential actions, data flows "
-               "(exit 1 when it finds errors)");
+      "check",
+      "Check a model: duplicate names, keys, indexes, referential actions, data flows "
+      "(exit 1 when it finds errors)");
   check->add_option("MODEL", args->model, "model file")->required();
   check->add_option("--format", args->format, "text (the report) or json (one object per finding)")
       ->check(CLI::IsMember({"text", "json"}));

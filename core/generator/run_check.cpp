@@ -9,8 +9,9 @@
 namespace dravelin {
 
 int CountFindings(const std::vector<CheckFinding>& findings, CheckSeverity severity) {
-  return static_cast<int>(std::count_if(findings.begin(), findings.end(),
-                                        [&](const CheckFinding& f) { return f.severity == severity; }));
+  return static_cast<int>(
+      std::count_if(findings.begin(), findings.end(),
+                    [&](const CheckFinding& f) { return f.severity == severity; }));
 }
 
 std::function<bool(TProjekt&)> ModelCheckBeforeRun(RunCheckSettings settings) {

@@ -110,7 +110,8 @@ void ModelCheck::CheckDictionary() {
   for (size_t i = 0; i < items.size(); ++i) {
     for (const auto& [j, mask] : LaterMatches({{&same_name, true}, {&same_physical, true}}, i)) {
       if (mask & 1)
-        Error("Chyba - stejný název položek slovníku %s", {{"dictionary item", items[i]->NAME.str()}});
+        Error("Chyba - stejný název položek slovníku %s",
+              {{"dictionary item", items[i]->NAME.str()}});
       if (mask & 2)
         Error("Chyba - stejný název fyzických názvu položek slovníku %s",
               {{"dictionary item", items[i]->NAME.str()}});
@@ -119,7 +120,7 @@ void ModelCheck::CheckDictionary() {
 }
 
 struct ModelCheck::Lookups {
-  std::unordered_map<int32_t, const TEntita*> entity;  // the first of an ID
+  std::unordered_map<int32_t, const TEntita*> entity;                    // the first of an ID
   std::unordered_map<int32_t, std::vector<const TAtribut*>> attributes;  // by IDENT
   std::unordered_map<int32_t, std::vector<const TIndex*>> indexes;       // by IDENT
   std::unordered_map<int32_t, std::vector<const TRelace*>> parent_of;    // by IDENTFROM
@@ -141,8 +142,8 @@ struct ModelCheck::Lookups {
     return it == entity.end() ? std::string() : it->second->NAME.str();
   }
   template <class T>
-  static const std::vector<const T*>& Of(const std::unordered_map<int32_t, std::vector<const T*>>& map,
-                                         int32_t id) {
+  static const std::vector<const T*>& Of(
+      const std::unordered_map<int32_t, std::vector<const T*>>& map, int32_t id) {
     static const std::vector<const T*> none;
     const auto it = map.find(id);
     return it == map.end() ? none : it->second;
@@ -166,7 +167,8 @@ void ModelCheck::CheckEntities() {
     for (size_t i = 0; i < indexes.size(); ++i) {
       for (size_t j = same.Next(i); j != SameKey::kNone; j = same.Next(j))
         Error("Chyba - Stejné indexy \"%s\" v entitách \"%s\" a \"%s\"",
-              {{"index", indexes[i]->NAME.str()}, {"entity", find.EntityName(indexes[i]->IDENT)},
+              {{"index", indexes[i]->NAME.str()},
+               {"entity", find.EntityName(indexes[i]->IDENT)},
                {"entity", find.EntityName(indexes[j]->IDENT)}});
     }
   }
@@ -226,7 +228,8 @@ void ModelCheck::CheckAttributes(const TEntita& e, const std::vector<const TAtri
       Error("Chyba - Stejný název atributu \"%s\" v entitě \"%s\"",
             {{"attribute", a.NAME.str()}, {"entity", e.NAME.str()}});
   }
-  if (!has_key) Warning("Varování - V entitě \"%s\" není primární klíč", {{"entity", e.NAME.str()}});
+  if (!has_key)
+    Warning("Varování - V entitě \"%s\" není primární klíč", {{"entity", e.NAME.str()}});
   if (attributes.empty()) Error("Chyba - Entita \"%s\" je prázdná", {{"entity", e.NAME.str()}});
 }
 
@@ -246,9 +249,9 @@ void ModelCheck::CheckIndexes(const TEntita& e, const Lookups& find) {
         Error("Chyba - Stejný název indexu \"%s\" v entitě \"%s\"",
               {{"index", x.NAME.str()}, {"entity", e.NAME.str()}});
       if (mask & 2)
-        Warning("Varovani - V entitě \"%s\" dva CLUSTERED indexy (%s + %s)",
-                {{"entity", e.NAME.str()}, {"index", x.NAME.str()},
-                 {"index", indexes[j]->NAME.str()}});
+        Warning(
+            "Varovani - V entitě \"%s\" dva CLUSTERED indexy (%s + %s)",
+            {{"entity", e.NAME.str()}, {"index", x.NAME.str()}, {"index", indexes[j]->NAME.str()}});
     }
     if (!find.filled_indexes.contains(x.ID))
       Error("Chyba - Index \"%s\" v entitě \"%s\" je prázdný",
@@ -269,18 +272,22 @@ void ModelCheck::CheckRelationships(const TEntita& e, const Lookups& find) {
     if (any(kSetNull)) {
       for (const TAtribut* a : copies)
         if (a->NOTNULL)
-          Warning("Varování - v relaci \"%s\" je integrita SET NULL na atribut \"%s\" "
-                  "v entitě \"%s\", ktery je NOT NULL",
-                  {{"relationship", r->NAME.str()}, {"attribute", a->NAME.str()},
-                   {"entity", find.EntityName(a->IDENT)}});
+          Warning(
+              "Varování - v relaci \"%s\" je integrita SET NULL na atribut \"%s\" "
+              "v entitě \"%s\", ktery je NOT NULL",
+              {{"relationship", r->NAME.str()},
+               {"attribute", a->NAME.str()},
+               {"entity", find.EntityName(a->IDENT)}});
     }
     if (any(kSetDefault)) {
       for (const TAtribut* a : copies)
         if (TrimView(a->DEFAULT).empty())
-          Error("Chyba - v relaci \"%s\" je integrita SET DEFAULT na atribut \"%s\" "
-                "v entitě \"%s\", který nemá DEFAULT hodnotu",
-                {{"relationship", r->NAME.str()}, {"attribute", a->NAME.str()},
-                 {"entity", find.EntityName(a->IDENT)}});
+          Error(
+              "Chyba - v relaci \"%s\" je integrita SET DEFAULT na atribut \"%s\" "
+              "v entitě \"%s\", který nemá DEFAULT hodnotu",
+              {{"relationship", r->NAME.str()},
+               {"attribute", a->NAME.str()},
+               {"entity", find.EntityName(a->IDENT)}});
     }
   }
 }
@@ -321,8 +328,7 @@ void ModelCheck::CheckDataFlows() {
       Error("Chyba - Do procesu \"%s\" nevede žádný datový tok", {{"process", label(p)}});
   }
   const auto unconnected = [&](const auto& list, uint8_t kind, const char* kind_name,
-                               const char* in_process,
-                               const char* at_top) {
+                               const char* in_process, const char* at_top) {
     for (const auto& x : list) {
       if (touches(kind, x.ID)) continue;
       const auto* master = x.MASTERID != 0 ? list.FindById(x.MASTERID) : &x;
@@ -451,14 +457,13 @@ bool CheckModel(TProjekt& project, const CheckOptions& options,
   std::vector<CheckFinding> found = check.TakeFindings();
   TextLines report;
   report.reserve(found.size() + 1);
-  for (CheckFinding& f : found)
-    report.push_back(findings ? f.message : std::move(f.message));
+  for (CheckFinding& f : found) report.push_back(findings ? f.message : std::move(f.message));
   if (clean) {
     report.push_back(FormatMsg("Model \"%s\" je v poradku", {project.FileName}));
   } else {
-    report.push_back(FormatMsg("V Modelu \"%s\" je %s chyb a %s varování",
-                               {project.FileName, std::to_string(check.errors()),
-                                std::to_string(check.warnings())}));
+    report.push_back(FormatMsg(
+        "V Modelu \"%s\" je %s chyb a %s varování",
+        {project.FileName, std::to_string(check.errors()), std::to_string(check.warnings())}));
   }
   if (options.diagnostic) AppendDiagnostics(project, check, report);
   project.CheckMessages = std::move(report);

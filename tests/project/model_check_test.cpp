@@ -232,7 +232,8 @@ TEST(ModelCheck, ReportsOfSmallModels) {
          a->IDENT = e->ID;
          a->NAME = "a";
        },
-       {"Varování - V entitě \"E\" není primární klíč", "V Modelu \"m.dmx\" je 0 chyb a 1 varování"}},
+       {"Varování - V entitě \"E\" není primární klíč",
+        "V Modelu \"m.dmx\" je 0 chyb a 1 varování"}},
       {"empty entity: the warning first",
        [](TProjekt& p) { p.Entities.AddNew()->NAME = "E"; },
        {"Varování - V entitě \"E\" není primární klíč", "Chyba - Entita \"E\" je prázdná",
@@ -275,8 +276,10 @@ TEST(ModelCheck, ReportsOfSmallModels) {
            copy->NOTNULL = std::string_view(name) != "p3";
          }
        },
-       {"Varování - v relaci \"r\" je integrita SET NULL na atribut \"p1\" v entitě \"C\", ktery je NOT NULL",
-        "Varování - v relaci \"r\" je integrita SET NULL na atribut \"p2\" v entitě \"C\", ktery je NOT NULL",
+       {"Varování - v relaci \"r\" je integrita SET NULL na atribut \"p1\" v entitě \"C\", ktery "
+        "je NOT NULL",
+        "Varování - v relaci \"r\" je integrita SET NULL na atribut \"p2\" v entitě \"C\", ktery "
+        "je NOT NULL",
         "V Modelu \"m.dmx\" je 0 chyb a 2 varování"}},
       {"a self reference whose copy keeps the key's name",
        [](TProjekt& p) {
