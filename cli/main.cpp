@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
   RegisterModelCommands(app);
   RegisterGenerateCommand(app);
   RegisterConvertCommand(app);
+  RegisterCopyCommand(app);
+  RegisterGalleryCommand(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
