@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
+#include "core/model/owner_groups.h"
 #include "core/platforms/list_sady.h"
 #include "core/project/projekt.h"
 
@@ -24,6 +26,23 @@ std::array<const TListCleared*, 8> FragmentLists::All() const {
 void FragmentLists::Clear() {
   for (TListCleared* list : All()) list->Clear();
 }
+
+// The source's attributes, indexes, index columns, alternate keys and key items by owner, each
+// group in list order, so that copying many entities reads each list once.
+struct TSchranka::SourceParts {
+  explicit SourceParts(const TProjekt& p)
+      : attributes(GroupBy(p.Attributes, &TAtribut::IDENT)),
+        indexes(GroupBy(p.Indexes, &TIndex::IDENT)),
+        index_items(GroupBy(p.IndexItems, &TIndex_item::IDINDEX)),
+        keys(GroupBy(p.AlterKeys, &TAlterKey::IDENTITA)),
+        key_items(GroupBy(p.AlterKeyItems, &TAlterKeyItem::IDALTERKEY)) {}
+
+  std::unordered_map<int32_t, std::vector<const TAtribut*>> attributes;
+  std::unordered_map<int32_t, std::vector<const TIndex*>> indexes;
+  std::unordered_map<int32_t, std::vector<const TIndex_item*>> index_items;
+  std::unordered_map<int32_t, std::vector<const TAlterKey*>> keys;
+  std::unordered_map<int32_t, std::vector<const TAlterKeyItem*>> key_items;
+};
 
 TSchranka::TSchranka()
     : fragment_(std::make_unique<FragmentLists>()), pasted_(std::make_unique<FragmentLists>()) {}
@@ -46,6 +65,7 @@ bool TSchranka::HoldsOneObject() const {
 
 void TSchranka::StartCopy(const TProjekt& source) {
   Clear();
+  source_parts_.reset();
   SourceProject = &source;
   SourceInstance = source.InstanceGUID;
   SourceServer = source.IDSERVER;
@@ -73,11 +93,12 @@ void TSchranka::CopyObject(const TBase& object) {
   AppendCopy(f.Entities, *entity);
   const TProjekt* p = SourceProject;
   if (!p) return;
-  for (const TAtribut& a : p->Attributes) {
-    if (a.IDENT != entity->ID) continue;
-    TAtribut* copy = AppendCopy(f.Attributes, a);
+  if (!source_parts_) source_parts_ = std::make_unique<SourceParts>(*p);
+  const SourceParts& parts = *source_parts_;
+  for (const TAtribut* a : GroupOf(parts.attributes, entity->ID)) {
+    TAtribut* copy = AppendCopy(f.Attributes, *a);
     copy->ExtraFkSources.clear();  // identifiers of the source's run-time links
-    const TDict_item* domain = a.IDDICT > 0 ? p->Dictionary.FindById(a.IDDICT) : nullptr;
+    const TDict_item* domain = a->IDDICT > 0 ? p->Dictionary.FindById(a->IDDICT) : nullptr;
     if (domain) {
       copy->IDTYPE = domain->IDTYPE;
       copy->LENGTH = domain->LENGTH;
@@ -86,15 +107,15 @@ void TSchranka::CopyObject(const TBase& object) {
       copy->DEFAULT = domain->DEFAULT;
     }
   }
-  for (const TIndex& index : p->Indexes) {
-    if (index.IDENT != entity->ID) continue;
-    AppendCopy(f.Indexes, index);
-    p->IndexItems.CopyOwnedTo(index.ID, f.IndexItems);
+  for (const TIndex* index : GroupOf(parts.indexes, entity->ID)) {
+    AppendCopy(f.Indexes, *index);
+    for (const TIndex_item* item : GroupOf(parts.index_items, index->ID))
+      AppendCopy(f.IndexItems, *item);
   }
-  for (const TAlterKey& key : p->AlterKeys) {
-    if (key.IDENTITA != entity->ID) continue;
-    AppendCopy(f.AlterKeys, key);
-    p->AlterKeyItems.CopyOwnedTo(key.ID, f.AlterKeyItems);
+  for (const TAlterKey* key : GroupOf(parts.keys, entity->ID)) {
+    AppendCopy(f.AlterKeys, *key);
+    for (const TAlterKeyItem* item : GroupOf(parts.key_items, key->ID))
+      AppendCopy(f.AlterKeyItems, *item);
   }
 }
 
@@ -118,6 +139,7 @@ void TSchranka::FinishCopy() {
   for (const TRelace& r : f.Relations)
     if (r.TYPEREL == kIdentifying) dependent.insert(r.IDENTTO);
   for (TEntita& e : f.Entities) e.DEPENDENT = dependent.contains(e.ID);
+  source_parts_.reset();
 }
 
 void TSchranka::PlaceAt(TPoint point) {

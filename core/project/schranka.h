@@ -86,7 +86,9 @@ class TSchranka {
   // True when it holds at most one entity or free text in all.
   bool HoldsOneObject() const;
 
-  // Clear, then the source project, its InstanceGUID and IDSERVER are recorded.
+  // Clear, then the source project, its InstanceGUID and IDSERVER are recorded. The source must
+  // not change until FinishCopy: the copy looks its parts up in an index made at the first
+  // CopyObject.
   void StartCopy(const TProjekt& source);
   // Copies an entity (with its attributes in list order, then its indexes each followed by its
   // columns, then its alternate keys each followed by their items) or a free text of the source
@@ -140,6 +142,9 @@ class TSchranka {
   void Adopt(std::unique_ptr<FragmentLists> fragment, int32_t server);
 
   std::unique_ptr<FragmentLists> fragment_, pasted_;
+  // The parts of the source's entities by owner, while a copy runs.
+  struct SourceParts;
+  std::unique_ptr<SourceParts> source_parts_;
 };
 
 // Why the fragment's parts do not hang together (an identifier shared within a list, or an
