@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # tests/ddl/copy.sh DRAVELIN TARGET
 # The round trip of the clipboard onto a server: every table of an orders model of another
-# platform (Firebird 3's; PostgreSQL's for the Firebird targets) is copied with `dravelin copy`
-# into a new model on TARGET, whose schema script (as convert.sh generates it) must run on a fresh
-# database of the real server, whose catalogue must hold every table, column, primary key and
-# foreign key of the pasted model. A second copy of only the order lines with --with-related must
+# platform (Firebird 3's; PostgreSQL's for Firebird 3, SQL Server's for Firebird dialect 1) is
+# copied with `dravelin copy` into a new model on TARGET, whose schema script (as convert.sh
+# generates it) must run on a fresh database of the real server, whose catalogue must hold every
+# table, column, primary key and foreign key of the pasted model. A second copy of only the order lines with --with-related must
 # bring every parent along, so that its foreign keys reach the server too. Exit codes: 0 passed,
 # 1 failed, 77 the server is not running (1 under CI=true).
 set -euo pipefail
@@ -17,8 +17,14 @@ dravelin=$1 target=$2
 declare -A platform_id=([firebird1]=10 [firebird3]=80 [postgresql]=30 [mysql]=40 [sqlite]=50)
 [ -n "${platform_id[$target]:-}" ] || { echo "unknown or not runnable target \"$target\"" >&2; exit 2; }
 load_server "$target"
-case $target in firebird*) source_model=$here/postgresql/models/orders.dmx ;;
-  *) source_model=$here/firebird3/models/orders.dmx ;; esac
+# Defaults travel as the SQL of their source platform: the flag domain's TRUE, which every other
+# orders model has, cannot run on dialect 1's SMALLINT (see convert/known-failures.txt); SQL
+# Server's 1 can.
+case $target in
+  firebird1) source_model=$here/sqlserver/models/orders.dmx ;;
+  firebird3) source_model=$here/postgresql/models/orders.dmx ;;
+  *) source_model=$here/firebird3/models/orders.dmx ;;
+esac
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
