@@ -26,6 +26,12 @@ void RegisterCheckCommand(CLI::App& app);
 // convert MODEL --platform P -o OUT: a model moved to another platform (cmd_convert.cpp).
 void RegisterConvertCommand(CLI::App& app);
 
+// copy SOURCE --tables ... --into TARGET: tables copied between models (cmd_copy.cpp).
+void RegisterCopyCommand(CLI::App& app);
+
+// gallery list|show|add|insert|remove: the gallery of model fragments (cmd_gallery.cpp).
+void RegisterGalleryCommand(CLI::App& app);
+
 // "platforms" and "types PLATFORM" (cmd_platforms.cpp).
 void RegisterPlatformCommands(CLI::App& app);
 

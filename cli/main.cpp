@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   RegisterCheckCommand(app);
   RegisterGenerateCommand(app);
   RegisterConvertCommand(app);
+  RegisterCopyCommand(app);
+  RegisterGalleryCommand(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

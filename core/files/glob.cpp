@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <variant>
 
+#include "core/files/gallery_file.h"
 #include "core/platform/app_paths.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/ini_file.h"
@@ -217,10 +218,32 @@ void TGlobal::SaveUserTypeSets(const std::string& save_path, const std::string& 
 }
 
 void TGlobal::LoadGallery() {
-  GalleryFile = ExistingOr(filegaller, InFolder(where_.program_folder, "Dravelin.DG2"));
+  Gallery.Clear();
+  GalleryFile = FindGalleryFile(filegaller, where_);
+  if (!FileExists(GalleryFile)) return;
+  try {
+    Gallery.LoadGallery(GalleryFile);
+  } catch (const std::exception& e) {
+    Gallery.Clear();
+    const std::string kept = KeepDamagedFile(GalleryFile);
+    std::string message = FormatMsg("Galerii %s nelze načíst, galerie je prázdná", {GalleryFile}) +
+                          "\r\n" + e.what() + "\r\n";
+    message += kept.empty() ? "Soubor nelze přejmenovat, galerie se do něj neuloží"
+                            : FormatMsg("Poškozený soubor je uschován jako %s", {kept});
+    if (kept.empty()) GalleryFile.clear();
+    ShowError(message);
+  }
 }
 
-void TGlobal::SaveGallery() {}
+void TGlobal::SaveGallery() {
+  if (GalleryFile.empty()) return;
+  const std::string file = GallerySaveFile(GalleryFile, where_);
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  std::error_code ec;
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  Gallery.SaveGallery(file);
+  GalleryFile = file;
+}
 
 int TGlobal::AddRecent(THistoryStringList& list, const std::string& text) {
   const std::string wanted = Trim(text);

@@ -1,17 +1,19 @@
 // TGlobal: the application's settings and the owner of what all open models share — the shipped
-// type sets and the user's customisations of them, and the list of open projects. Values come
-// from Start.ini beside the program, from the settings store (per user and per machine) and from
-// the definition files.
+// type sets and the user's customisations of them, the model clipboard, the gallery and the list
+// of open projects. Values come from Start.ini beside the program, from the settings store (per
+// user and per machine) and from the definition files.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "core/files/galerie.h"
 #include "core/platform/settings_store.h"
 #include "core/platforms/list_sady.h"
 #include "core/project/list_models.h"
 #include "core/project/project_defaults.h"
+#include "core/project/schranka.h"
 
 namespace dravelin {
 
@@ -62,9 +64,15 @@ class TGlobal {
   // Throws EFileError when the save fails; the customisations are then left as they were.
   void SaveUserTypeSets(const std::string& save_path, const std::string& reload_path);
 
-  // Resolves the gallery file (filegaller, else Dravelin.DG2 beside the program). Reading and
-  // writing it come with the gallery.
+  // Empties the gallery and loads it from GalleryFile := FindGalleryFile (filegaller, else the
+  // user's copy, else Dravelin.DG2 beside the program); a missing file is an empty gallery. A
+  // file that cannot be read gives an empty gallery too: the user is told once (error box), and
+  // the file is kept renamed beside its name (KeepDamagedFile); when it cannot be renamed,
+  // GalleryFile becomes empty so that the gallery is not saved over it.
   void LoadGallery();
+  // Writes the gallery to GallerySaveFile(GalleryFile) (the user's folder when GalleryFile
+  // cannot be written), which becomes GalleryFile; nothing when GalleryFile is empty. Throws
+  // EFileError.
   void SaveGallery();
 
   // Inserts text at the top of the list and drops entries beyond the fifth; returns the last
@@ -84,6 +92,8 @@ class TGlobal {
   tlist_sady TypeSets;
   TCustomList_Sady UserTypeSets;
   TListModels Models;  // lends TypeSets and UserTypeSets to the projects
+  TSchranka Clipboard;
+  TGalerie Gallery;
 
   // --- per user: directory ---
   std::string files, bitmaps, filescript = "script.sql", filereport = "report.txt", filehtml;

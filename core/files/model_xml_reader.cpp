@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/format/xml_parser.h"
+#include "core/model/entity_tree.h"
 #include "core/platform/errors.h"
 #include "core/project/project_properties.h"
 #include "core/project/projekt.h"
@@ -140,20 +141,9 @@ class XmlModelReader : public TXmlStreamHandler {
   }
 
   void ReadEntity(const TXmlElement& ent) {
-    ReadItem(p_.Entities, ent);
-    ForEachChild(ent, [&](const TXmlElement& e, std::string_view name) {
-      if (name == "ATR") {
-        ReadItem(p_.Attributes, e);
-      } else if (name == "ALTERKEY") {
-        ReadItem(p_.AlterKeys, e);
-        ReadItems(p_.AlterKeyItems, e, "ALTERKEYIT");
-      } else if (name == "REL") {
-        ReadItem(p_.Relations, e);
-      } else if (name == "INDEX") {
-        ReadItem(p_.Indexes, e);
-        ReadItems(p_.IndexItems, e, "INDIT");
-      }
-    });
+    ReadEntityTree({p_.Entities, p_.Attributes, p_.AlterKeys, p_.AlterKeyItems, p_.Relations,
+                    p_.Indexes, p_.IndexItems},
+                   ent, [this](TListCleared& list, const TXmlElement& e) { ReadItem(list, e); });
   }
 
   // Processes nest their decompositions; an object without its own PROCESSPARENT element takes

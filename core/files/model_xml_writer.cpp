@@ -12,39 +12,14 @@
 
 #include "core/format/text_file.h"
 #include "core/format/xml_writer.h"
+#include "core/model/entity_tree.h"
+#include "core/model/owner_groups.h"
 #include "core/project/project_properties.h"
 #include "core/project/projekt.h"
 
 namespace dravelin {
 
 namespace {
-
-// The items of an owned list by their owner's ID, each group in list order.
-template <class List, class Owner>
-std::unordered_map<int32_t, std::vector<const typename List::Element*>> GroupBy(const List& list,
-                                                                                Owner owner) {
-  std::unordered_map<int32_t, std::vector<const typename List::Element*>> groups;
-  for (const auto& item : list) groups[item.*owner].push_back(&item);
-  return groups;
-}
-
-template <class T>
-const std::vector<const T*>& GroupOf(const std::unordered_map<int32_t, std::vector<const T*>>& g,
-                                     int32_t owner) {
-  static const std::vector<const T*> none;
-  auto it = g.find(owner);
-  return it == g.end() ? none : it->second;
-}
-
-// "<tag>", the object's elements, the children written by body, "</tag>".
-template <class Body>
-void WriteContainer(TextLines& lines, const TBase& object, Body body) {
-  const std::string tag = object.XmlTag();
-  lines.push_back("<" + tag + ">");
-  object.WriteXmlFields(lines);
-  body();
-  lines.push_back("</" + tag + ">");
-}
 
 void WriteStamp(const TProjekt& p, TextLines& lines) {
   lines.push_back("<STAMP>");
@@ -71,28 +46,9 @@ struct XmlOut {
 };
 
 void WriteEntities(const TProjekt& p, XmlOut& out) {
-  TextLines& lines = out.lines;
-  const auto attributes = GroupBy(p.Attributes, &TAtribut::IDENT);
-  const auto keys = GroupBy(p.AlterKeys, &TAlterKey::IDENTITA);
-  const auto key_items = GroupBy(p.AlterKeyItems, &TAlterKeyItem::IDALTERKEY);
-  const auto relations = GroupBy(p.Relations, &TRelace::IDENTFROM);
-  const auto indexes = GroupBy(p.Indexes, &TIndex::IDENT);
-  const auto index_items = GroupBy(p.IndexItems, &TIndex_item::IDINDEX);
-  for (const TEntita& e : p.Entities) {
-    WriteContainer(lines, e, [&] {
-      for (const TAtribut* a : GroupOf(attributes, e.ID)) a->WriteXml(lines);
-      for (const TAlterKey* k : GroupOf(keys, e.ID))
-        WriteContainer(lines, *k, [&] {
-          for (const TAlterKeyItem* i : GroupOf(key_items, k->ID)) i->WriteXml(lines);
-        });
-      for (const TRelace* r : GroupOf(relations, e.ID)) r->WriteXml(lines);
-      for (const TIndex* x : GroupOf(indexes, e.ID))
-        WriteContainer(lines, *x, [&] {
-          for (const TIndex_item* i : GroupOf(index_items, x->ID)) i->WriteXml(lines);
-        });
-    });
-    out.ItemDone();
-  }
+  WriteEntityTrees({p.Entities, p.Attributes, p.AlterKeys, p.AlterKeyItems, p.Relations, p.Indexes,
+                    p.IndexItems},
+                   out.lines, [&out](TextLines&) { out.ItemDone(); });
 }
 
 void WriteSubmodels(const TProjekt& p, XmlOut& out) {

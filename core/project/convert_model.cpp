@@ -1,27 +1,16 @@
 #include "core/project/convert_model.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "core/platforms/name_rules.h"
 #include "core/platforms/typ_sady.h"
 #include "core/project/projekt.h"
+#include "core/project/type_route.h"
 
 namespace dravelin {
 
 namespace {
-
-// How objects of one source type reach the target: through an equal code, through a fallback
-// entry of TRANSFORMTO (with the length and decimals it gives, -1 for none), or not at all.
-struct TypeRoute {
-  enum Kind { Unknown, Direct, Fallback, Default };
-  Kind kind = Unknown;
-  const TTyp* source = nullptr;
-  const TTyp* target = nullptr;  // the default type for Unknown and Default
-  int32_t length = -1, decimals = -1;
-  bool rewritten = true;  // the target writes the type differently (its PHNAME)
-};
 
 // The capabilities of the target (and the one of the source) the conversion asks about, read
 // before anything changes so that a bad flag leaves the project as it was.
@@ -52,7 +41,11 @@ class TypeMapper {
  public:
   TypeMapper(const TTyp_sady& source, const TTyp_sady& target, const TTyp& fallback,
              const Capabilities& can, TextLines& report)
-      : source_(source), target_(target), default_(fallback), can_(can), report_(report) {}
+      : target_(target),
+        default_(fallback),
+        can_(can),
+        report_(report),
+        routes_(&source, target, fallback) {}
 
   // Moves the object (a domain or an attribute; name() names it for the report) to its target
   // type. A default or check the target keeps is SQL written for the source type: when the type
@@ -86,42 +79,32 @@ class TypeMapper {
  private:
   template <class Object, class Name>
   const TypeRoute& MapFields(Object& object, const Name& name) {
-    const TypeRoute& route = RouteOf(object.IDTYPE);
     const int32_t old_type = object.IDTYPE, old_length = object.LENGTH,
                   old_decimals = object.DECIMAL;
+    const TypeRoute& route = routes_.Move(object);
     switch (route.kind) {
       case TypeRoute::Unknown:
         ++unknown;
-        object.ApplyTypeDefaults(default_);
         report_.push_back(name() + ": typ s ID " + std::to_string(old_type) +
                           " na zdrojové platformě neexistuje, použit výchozí typ " +
                           default_.NAME.str());
-        return route;
+        break;
       case TypeRoute::Default:
-        object.ApplyTypeDefaults(default_);
         report_.push_back(name() + ": typ " + route.source->NAME.str() + " nemá na platformě " +
                           target_.NAME.str() + " obdobu, použit výchozí typ " +
                           default_.NAME.str());
-        return route;
+        break;
       case TypeRoute::Fallback:
-        object.ChangeType(*route.source, *route.target);
-        object.LENGTH = route.length == -1
-                            ? route.target->DEFAULTLENGTH
-                            : Clamp(route.length, route.target->MINLENGTH, route.target->MAXLENGTH);
-        object.DECIMAL = route.decimals == -1 ? route.target->DEFAULTDECIMAL
-                                              : Clamp(route.decimals, route.target->MINDECIMAL,
-                                                      route.target->MAXDECIMAL);
         Count(route);
-        return route;
+        break;
       case TypeRoute::Direct:
-        object.ChangeType(*route.source, *route.target);
         if (route.source->LLENGTH && route.target->LLENGTH && object.LENGTH != old_length)
           report_.push_back(name() + ": délka " + std::to_string(old_length) + " změněna na " +
                             std::to_string(object.LENGTH));
         if (route.source->LDECIMAL && route.target->LDECIMAL && object.DECIMAL != old_decimals)
           report_.push_back(name() + ": počet desetinných míst " + std::to_string(old_decimals) +
                             " změněn na " + std::to_string(object.DECIMAL));
-        return route;
+        break;
     }
     return route;
   }
@@ -132,34 +115,6 @@ class TypeMapper {
     int count;
   };
 
-  static int32_t Clamp(int32_t value, int32_t min, int32_t max) {
-    return std::max(std::min(value, max), min);
-  }
-
-  const TypeRoute& RouteOf(int32_t type_id) {
-    auto [it, added] = routes_.try_emplace(type_id);
-    TypeRoute& route = it->second;
-    if (added) Resolve(type_id, route);
-    return route;
-  }
-
-  void Resolve(int32_t type_id, TypeRoute& route) const {
-    route.source = source_.Types.FindById(type_id);
-    route.target = &default_;
-    if (!route.source) return;
-    const std::string& code = route.source->TRANSFORMCODE;
-    const TTyp* equal = Trim(code).empty() ? nullptr : target_.Types.FindTypeByCode(code);
-    const TTyp* fallback =
-        equal ? nullptr : target_.Types.FindTypeByCodes(route.source->TRANSFORMTO);
-    route.kind = equal ? TypeRoute::Direct : fallback ? TypeRoute::Fallback : TypeRoute::Default;
-    if (equal || fallback) route.target = equal ? equal : fallback;
-    route.rewritten = !SameText(Trim(route.source->PHNAME), Trim(route.target->PHNAME));
-    // the target's code is looked for upper-case, however the definition file writes it
-    if (fallback)
-      route.source->TransformParams(UpperCase(Trim(fallback->TRANSFORMCODE)), route.length,
-                                    route.decimals);
-  }
-
   void Count(const TypeRoute& route) {
     for (FallbackCount& f : fallbacks_)
       if (f.source == route.source && f.target == route.target) {
@@ -169,12 +124,11 @@ class TypeMapper {
     fallbacks_.push_back({route.source, route.target, 1});
   }
 
-  const TTyp_sady& source_;
   const TTyp_sady& target_;
   const TTyp& default_;
   const Capabilities& can_;
   TextLines& report_;
-  std::unordered_map<int32_t, TypeRoute> routes_;
+  TypeRoutes routes_;
   std::vector<FallbackCount> fallbacks_;
 };
 

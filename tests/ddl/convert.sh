@@ -16,6 +16,7 @@ set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: convert.sh DRAVELIN TARGET" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
+. "$here/facts.sh"
 dravelin=$1 target=$2
 
 # platform folder → platform ID
@@ -23,94 +24,6 @@ declare -A platform_id=([firebird1]=10 [firebird3]=80 [sqlserver]=20 [postgresql
   [sqlite]=50 [oracle]=60)
 [ -n "${platform_id[$target]:-}" ] || { echo "unknown target \"$target\"" >&2; exit 2; }
 is_executable "$target" && load_server "$target"
-
-# every switch of `dravelin generate`: what the converted models are generated with
-switches_on="tables primary-keys pk-constraints fk-constraints ref-integrity indexes alternate-keys
-  domains dict-as-domains"
-switches_off="drop-tables drop-indexes drop-triggers drop-user-triggers drop-procedures drop-views
-  triggers user-triggers before-script after-script drop-domains procedures views roles
-  role-permissions user-permissions users-to-roles"
-generate_args=(--ri all=declarative)
-for s in $switches_on; do generate_args+=("--option=$s=on"); done
-for s in $switches_off; do generate_args+=("--option=$s=off"); done
-
-# The tables, columns, primary keys and foreign keys of the model as facts in lower case:
-#   table T | column T.C | pk T (C,...) | fk T (C,...) -> P      (key columns sorted)
-# from the dump of the model: the generated entities, their attributes, and per relationship the
-# foreign-key copies it carried into its child.
-model_facts() {
-  "$dravelin" dump "$1" | awk '
-    /^  [A-Za-z_]+$/ { kind = $1; id = ""; next }
-    /^    [A-Z_]+=/ {
-      line = substr($0, 5); eq = index(line, "="); key = substr(line, 1, eq - 1)
-      value = substr(line, eq + 1); gsub(/^"|"$/, "", value)
-      if (key == "ID") id = value
-      if (kind == "TEntita") {
-        if (key == "PHNAME") table[id] = tolower(value)
-        if (key == "LGENER") gener[id] = value
-      } else if (kind == "TAtribut") {
-        if (key == "ID") { n++; }
-        if (key == "IDENT") ent[n] = value
-        if (key == "COLNAME") col[n] = tolower(value)
-        if (key == "PK") pk[n] = value
-        if (key == "IDFKREL") rel[n] = value
-        if (key == "IDFKENT") parent[n] = value
-      }
-      next
-    }
-    function join_sorted(list,    parts, count, i, j, t, out) {
-      count = split(list, parts, ",")
-      for (i = 2; i <= count; i++)
-        for (j = i; j > 1 && parts[j - 1] > parts[j]; j--) { t = parts[j]; parts[j] = parts[j - 1]; parts[j - 1] = t }
-      out = parts[1]
-      for (i = 2; i <= count; i++) out = out "," parts[i]
-      return out
-    }
-    END {
-      for (e in table) if (gener[e] != "0" && gener[e] != "false") print "table " table[e]
-      for (i = 1; i <= n; i++) {
-        e = ent[i]
-        if (!(e in table) || gener[e] == "0" || gener[e] == "false") continue
-        print "column " table[e] "." col[i]
-        if (pk[i] == "1" || pk[i] == "true") keys[e] = keys[e] (keys[e] == "" ? "" : ",") col[i]
-        if (rel[i] != "" && rel[i] != "0") {
-          r = e SUBSEP rel[i]
-          fks[r] = fks[r] (fks[r] == "" ? "" : ",") col[i]
-          fkparent[r] = parent[i]
-        }
-      }
-      for (e in keys) print "pk " table[e] " (" join_sorted(keys[e]) ")"
-      for (r in fks) {
-        split(r, part, SUBSEP)
-        if (gener[fkparent[r]] == "0" || gener[fkparent[r]] == "false") continue
-        print "fk " table[part[1]] " (" join_sorted(fks[r]) ") -> " table[fkparent[r]]
-      }
-    }' | LC_ALL=C sort -u
-}
-
-# The same facts from the catalogue of a database (catalog.sh listing on standard input).
-catalog_facts() {
-  tr 'A-Z' 'a-z' | awk '
-    function cols(text,    parts, count, i, j, t, out) {
-      gsub(/[ "`]/, "", text)
-      count = split(text, parts, ",")
-      for (i = 2; i <= count; i++)
-        for (j = i; j > 1 && parts[j - 1] > parts[j]; j--) { t = parts[j]; parts[j] = parts[j - 1]; parts[j - 1] = t }
-      out = parts[1]
-      for (i = 2; i <= count; i++) out = out "," parts[i]
-      return out
-    }
-    $1 == "table" { print "table " $2 }
-    $1 == "column" { print "column " $2 }
-    $1 == "primary" && $2 == "key" {
-      match($0, /\([^)]*\)/); print "pk " $3 " (" cols(substr($0, RSTART + 1, RLENGTH - 2)) ")"
-    }
-    $1 == "foreign" && $2 == "key" {
-      rest = $0; match(rest, /\([^)]*\)/); own = substr(rest, RSTART + 1, RLENGTH - 2)
-      rest = substr(rest, RSTART + RLENGTH); split(rest, words, " ")
-      print "fk " $3 " (" cols(own) ") -> " words[2]
-    }' | LC_ALL=C sort -u
-}
 
 # The report text that explains why the script of a converted model cannot run on the target
 # (convert/known-failures.txt), or nothing.
@@ -141,7 +54,7 @@ for source in firebird1 firebird3 sqlserver postgresql mysql sqlite oracle; do
     fi
     [ $status -eq 0 ] || { fail "$name: dravelin convert exit $status:"; cat "$scratch/$name.report"; continue; }
     grep -qx "Převádím entity" "$scratch/$name.report" || fail "$name: the report lacks its progress lines"
-    "$dravelin" generate "$converted" -o "$scratch/$name.sql" "${generate_args[@]}" \
+    "$dravelin" generate "$converted" -o "$scratch/$name.sql" "${schema_generate_args[@]}" \
       2>"$scratch/$name.generate" || { fail "$name: dravelin generate failed:"; cat "$scratch/$name.generate"; continue; }
     if ! is_executable "$target"; then
       golden=$here/convert/$target/$name.sql
