@@ -19,10 +19,11 @@ TEST(RunCheck, ErrorsAskAndWarningsPass) {
   a->NAME = "a";  // outside any key: a warning
   int reports = 0;
   auto check = ModelCheckBeforeRun(
-      {.report = [&](const TProjekt& checked, const std::vector<CheckFinding>& findings) {
-        ++reports;
-        EXPECT_EQ(checked.CheckMessages.size(), findings.size() + 1);
-      }});
+      {.options = {},
+       .report = [&](const TProjekt& checked, const std::vector<CheckFinding>& findings) {
+         ++reports;
+         EXPECT_EQ(checked.CheckMessages.size(), findings.size() + 1);
+       }});
   ScriptedDialogs dialogs;
   ScopedDialogs scope(dialogs);
   EXPECT_TRUE(check(p));  // a warning asks nothing (no queued answer, so a question would throw)
