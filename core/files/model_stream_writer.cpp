@@ -10,7 +10,7 @@ namespace {
 
 void WriteSections(TProjekt& p, TStreamWriter& stream) {
   stream.SetObject("TProjekt");
-  stream.Tag(2);
+  stream.Tag(kPropertiesSection);
   if (stream.coding() == TextCoding::Utf8) {
     stream.Tag(kTextCodingTag);
     stream.String(kUtf8CodingName);
