@@ -137,6 +137,23 @@ TEST_F(ShapeTest, DependentEntitiesHaveRoundedCornersAndShadowsFollowTheContext)
   EXPECT_EQ(rounds[0].rect.bottom, e->Y + e->Height + 4);
 }
 
+TEST_F(ShapeTest, PrintedPagesShowShapesThroughThePageMapping) {
+  EntityShape* e = Entity(Customer(), 800, 100);  // on the second page of the first row
+  const DSize on_screen{e->Width, e->Height};
+  context.Printing = true;
+  context.MapMode = 5;
+  context.PageColumn = 2;
+  RecordingCanvas printer;
+  context.PaintTo(printer, false);
+  // text measured on the printer in tenths comes back in diagram units: the same box
+  EXPECT_EQ((DSize{e->Width, e->Height}), on_screen);
+  const auto boxes = printer.CallsOf(DrawOp::Rectangle);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rect,
+            (DRect{500, -1000, (800 + e->Width - 750) * 10, -(100 + e->Height) * 10}));
+  EXPECT_EQ(printer.TextCalls("Customer").front().rect.left, (800 + 4 - 750) * 10);
+}
+
 TEST_F(ShapeTest, SelectionMarksOnlyOnScreen) {
   EntityShape* e = Entity(Customer());
   context.Selection.Select(e);
