@@ -194,6 +194,4 @@ int32_t tgraphcontext::PageTextHeight(const std::string& text) {
 
 void tgraphcontext::PageSetPixel(int32_t x, int32_t y) { canvas->SetPixel(x, y); }
 
-void tgraphcontext::PageSetClip(const DRect& r) { canvas->SetClip(PageMapRect(r).Normalised()); }
-
 }  // namespace dravelin

@@ -195,7 +195,6 @@ class tgraphcontext {
   int32_t PageTextHeight(const std::string& text);
   // A black pixel, not mapped.
   void PageSetPixel(int32_t x, int32_t y);
-  void PageSetClip(const DRect& r);
 
   // --- redraw regions ---
   // Normalises the rectangle, widens a zero width or height by 5 each side, appends it grown by 1.

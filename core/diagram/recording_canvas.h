@@ -61,9 +61,6 @@ class RecordingCanvas : public Canvas {
   // The TextOut and TextRect calls whose text is the given one.
   std::vector<DrawCall> TextCalls(const std::string& text) const;
   void Clear() { calls_.clear(); }
-  const DPen& pen() const { return pen_; }
-  const DBrush& brush() const { return brush_; }
-  const TFont& font() const { return font_; }
   // The answer of the next InvalidateRegion calls (a region that could not be released).
   void FailRegionRelease(bool fail) { fail_region_release_ = fail; }
 

@@ -68,9 +68,4 @@ void tlistselected::MoveBy(int32_t dx, int32_t dy) {
   for (TGraph_Base* o : items_) o->MoveBy(dx, dy);
 }
 
-void tlistselected::Forget(const TGraph_Base* object) {
-  if (Current == object) Current = nullptr;
-  std::erase(items_, object);
-}
-
 }  // namespace dravelin

@@ -42,8 +42,6 @@ class tlistselected {
 
   bool Contains(const TGraph_Base* object) const;
   const std::vector<TGraph_Base*>& Items() const { return items_; }
-  // Forgets the object (it is being destroyed).
-  void Forget(const TGraph_Base* object);
 
  private:
   std::vector<TGraph_Base*> items_;
