@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# tests/ddl/reverse_handwritten.sh DRAVELIN PLATFORM
+# Reverses the hand-written database reverse/handwritten.sql (catalogue features the generator
+# never emits) with `dravelin reverse firebird` and checks the model object by object.
+# PLATFORM: firebird3 or firebird3-embedded. Exit codes: 0 passed, 1 failed, 77 no server.
+set -euo pipefail
+[ $# -eq 2 ] || { echo "usage: reverse_handwritten.sh DRAVELIN PLATFORM" >&2; exit 2; }
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
+dravelin=$1 platform=$2
+check_platform "$platform"
+load_server "$platform"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+db=r_handwritten_${platform//-/_}
+reset_database "$platform" "$db" || die "$platform: cannot create the database $db"
+run_sql "$platform" "$db" "$here/reverse/handwritten.sql" || die "$platform: the hand-written script failed"
+target=$(database_target "$platform" "$db")
+if [ "$platform" = firebird3-embedded ]; then
+  FIREBIRD=$FB_EMBEDDED_ROOT FIREBIRD_LOCK=$FB_EMBEDDED_LOCK ISC_USER=SYSDBA ISC_PASSWORD= \
+    "$dravelin" reverse firebird "$target" -o "$scratch/model.dmx" 2>"$scratch/log" ||
+    { cat "$scratch/log"; die "reverse failed"; }
+else
+  env -u FIREBIRD ISC_USER="$FB_USER" ISC_PASSWORD="$FB_PASSWORD" \
+    "$dravelin" reverse firebird "$target" -o "$scratch/model.dmx" 2>"$scratch/log" ||
+    { cat "$scratch/log"; die "reverse failed"; }
+fi
+"$dravelin" dump "$scratch/model.dmx" >"$scratch/dump.txt"
+python3 "$here/reverse/check_handwritten.py" "$scratch/dump.txt"
