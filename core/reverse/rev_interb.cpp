@@ -133,7 +133,7 @@ void tRevInterb::RunPrimaryKeys(Build& b) {
     TEntita* e = b.Entity(r.RelationName);
     if (!e) continue;
     done.insert(r.RelationName);
-    e->PKCONSTRAINT = r.ConstraintName;
+    e->PKCONSTRAINT = IsServerConstraintName(r.ConstraintName) ? "" : r.ConstraintName;
     for (const tIndex_Segment* s : b.Segments(r.IndexName))
       if (TAtribut* a = b.Attribute(e, s->FieldName)) {
         a->PK = true;
@@ -190,7 +190,7 @@ void tRevInterb::RunUniqueAndChecks(Build& b) {
     if (segments.size() == 1) {
       if (TAtribut* a = b.Attribute(e, segments[0]->FieldName)) {
         a->UNIQUE = true;
-        a->CONSTRAINTUNIQUE = r.ConstraintName;
+        if (!IsServerConstraintName(r.ConstraintName)) a->CONSTRAINTUNIQUE = r.ConstraintName;
       }
       continue;
     }
@@ -200,7 +200,7 @@ void tRevInterb::RunUniqueAndChecks(Build& b) {
     if (columns.size() < 2) continue;
     TAlterKey* key = b.p.AlterKeys.AddNew();
     key->IDENTITA = e->ID;
-    key->PHNAME = r.ConstraintName;
+    if (!IsServerConstraintName(r.ConstraintName)) key->PHNAME = r.ConstraintName;
     key->NAME = r.ConstraintName;
     int32_t ord = 0;
     for (TAtribut* a : columns) {

@@ -1,6 +1,7 @@
 // The catalogue objects the model keeps as script text: exceptions and generators in the
-// project's scripts, check constraints in their table's trigger text, and triggers, procedures and
-// views as trigger-list objects holding complete CREATE statements ended by "^".
+// project's before-script, check constraints in their table's trigger text, and triggers,
+// procedures and views as trigger-list objects holding complete CREATE statements (procedural
+// ones ended by "^"; a view's ";" is the script's to add, as for every statement outside a block).
 #include <unordered_map>
 #include <unordered_set>
 
@@ -53,9 +54,11 @@ std::string Quoted(const std::string& text) {
 }  // namespace
 
 void tRevInterb::RunExceptions(Build& b) {
+  // into the before-script: the triggers and procedures that raise them are made before the
+  // after-script runs
   for (const tExceptionRev& e : Catalogue.Exceptions)
-    AppendScript(b.p.SCRIPTAFTER,
-                 "Create Exception " + e.Name + " " + Quoted(e.Message) + "\n" + kTerminator);
+    AppendScript(b.p.SCRIPTBEFORE,
+                 TerminatedStatement("Create Exception " + e.Name + " " + Quoted(e.Message)));
 }
 
 void tRevInterb::AddCheckConstraint(Build& b, const tRelation_Constraint& r) {
@@ -69,8 +72,9 @@ void tRevInterb::AddCheckConstraint(Build& b, const tRelation_Constraint& r) {
   if (!check) return;
   for (const tTriggerRev& t : Catalogue.Triggers) {
     if (t.Name != check->TriggerName) continue;
-    const std::string text = "Alter table " + r.RelationName + " add Constraint " +
-                             r.ConstraintName + " " + t.Source + "\n" + kTerminator;
+    const std::string text = "Alter table " + r.RelationName + " add " +
+                             ConstraintClause("Constraint", r.ConstraintName) + t.Source + "\n" +
+                             kTerminator;
     for (TEntita& e : b.p.Entities)
       if (e.NAME.str() == r.RelationName) AppendScript(e.TRIGGERUSER, text);
     return;
@@ -98,7 +102,7 @@ void tRevInterb::RunTriggers(Build& b) {
 
 void tRevInterb::RunGenerators(Build& b) {
   for (const tGeneratorRev& g : Catalogue.Generators)
-    AppendScript(b.p.SCRIPTBEFORE, "Create Generator " + g.Name + " \n" + kTerminator);
+    AppendScript(b.p.SCRIPTBEFORE, TerminatedStatement("Create Generator " + g.Name + " "));
 }
 
 void tRevInterb::RunProcedures(Build& b) {
@@ -145,9 +149,8 @@ void tRevInterb::RunViews(Build& b) {
         columns += k + 1 < fields->second.size() ? ", " : " )";
       }
     Log("View " + v.Name);
-    AddSourceObject(
-        b.p, v.Name, kView,
-        "Create view " + v.Name + " " + columns + " as \n" + v.Source + "\n" + kTerminator);
+    AddSourceObject(b.p, v.Name, kView,
+                    "Create view " + v.Name + " " + columns + " as \n" + v.Source);
   }
 }
 

@@ -79,17 +79,17 @@ void tRevInterb::RunForeignKeys(Build& b) {
           }
         } else {
           if (!a2->PK) {
-            const std::string text = "Alter table " + child->NAME.str() + " add constraint " +
-                                     ref.ConstraintName + " foreign key (" + a3->NAME.str() +
-                                     ") references " + parent->NAME.str() + "(" + a2->NAME.str() +
-                                     ")";
+            const std::string text = "Alter table " + child->NAME.str() + " add " +
+                                     ConstraintClause("constraint", ref.ConstraintName) +
+                                     "foreign key (" + a3->NAME.str() + ") references " +
+                                     parent->NAME.str() + "(" + a2->NAME.str() + ")";
             Log(text);
             AppendScript(child->TRIGGERUSER, text + "\n" + kTerminator);
           }
           remove = true;
         }
         rel->NAME = ref.ConstraintName;
-        rel->PhysicalName = ref.ConstraintName;
+        rel->PhysicalName = IsServerConstraintName(ref.ConstraintName) ? "" : ref.ConstraintName;
         rel->INTEGPARUPDATE = ActionCode(ref.UpdateRule);
         rel->INTEGPARDELETE = ActionCode(ref.DeleteRule);
         if (a3->PK) {

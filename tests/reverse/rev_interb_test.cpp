@@ -184,7 +184,7 @@ TEST(RevInterb, ColumnsTakeTheirDomainTypeDefaultAndComputedSource) {
   EXPECT_EQ(money->LENGTH, 9);
   EXPECT_EQ(money->DECIMAL, 2);
   EXPECT_EQ(money->DEFAULT, "0");
-  EXPECT_EQ(money->CHECK, "(VALUE >= 0)");
+  EXPECT_EQ(money->CHECK, "VALUE >= 0");
   EXPECT_EQ(money->DEF2, "Not Null");
   EXPECT_EQ(r.project.Dictionary.Get(0), money);  // server-made domains make no items
 
@@ -272,9 +272,12 @@ TEST(RevInterb, KeysIndexesAndRelationshipsFollowTheConstraints) {
 TEST(RevInterb, ScriptTextsCarryTheObjectsTheModelKeepsAsText) {
   Reversed r(Shop());
   r.Run();
-  EXPECT_EQ(r.project.SCRIPTAFTER,
-            (TextLines{"Create Exception E_NOSTOCK 'Out of ''stock'''", "^"}));
-  EXPECT_EQ(r.project.SCRIPTBEFORE, (TextLines{"Create Generator GEN_ID_CUST ", "^"}));
+  // exceptions first: the triggers that raise them come before the after-script
+  EXPECT_EQ(r.project.SCRIPTBEFORE,
+            (TextLines{"set term ^ ;", "Create Exception E_NOSTOCK 'Out of ''stock'''", "^",
+                       "set term ; ^", "set term ^ ;", "Create Generator GEN_ID_CUST ", "^",
+                       "set term ; ^"}));
+  EXPECT_TRUE(r.project.SCRIPTAFTER.empty());
   // the check is found once, from its first check trigger; the check triggers are not triggers
   EXPECT_EQ(r.Entity("ORDERS")->TRIGGERUSER,
             (TextLines{"Alter table ORDERS add Constraint CK_AMOUNT CHECK (AMOUNT < 1000)", "^"}));
@@ -300,8 +303,8 @@ TEST(RevInterb, ScriptTextsCarryTheObjectsTheModelKeepsAsText) {
         "BEGIN", "  SUSPEND;", "END", "^"}},
       {"V_BIG_ORDERS",
        kView,
-       {"Create view V_BIG_ORDERS  (ORDER_ID, AMOUNT ) as ", "SELECT ORDER_ID, AMOUNT FROM ORDERS",
-        "^"}},
+       {"Create view V_BIG_ORDERS  (ORDER_ID, AMOUNT ) as ",
+        "SELECT ORDER_ID, AMOUNT FROM ORDERS"}},
   };
   for (const TextCase& c : cases) {
     const TTrigger* t = r.Object(c.name);
@@ -395,6 +398,32 @@ TEST(RevInterb, ATwoColumnKeyThatFailsHalfwayLeavesBothColumnsPlain) {
   EXPECT_EQ(r.Attribute("C", "Y")->IDFKREL, r.Relationship("FK_1")->ID);
 }
 
+TEST(RevInterb, ServerMadeConstraintNamesAreLeftForTheServerToGiveAgain) {
+  RecordedSource s;
+  s.Table("P");
+  s.Column("P", "ID", kInt, 4, 0, true);
+  s.Column("P", "CODE", kInt, 4);
+  s.Column("P", "A", kInt, 4);
+  s.Column("P", "B", kInt, 4);
+  s.Constraint("PRIMARY KEY", "INTEG_7", "P", {"ID"});
+  s.Constraint("UNIQUE", "INTEG_8", "P", {"CODE"});
+  s.Constraint("UNIQUE", "INTEG_9", "P", {"A", "B"});
+  s.relation_constraints.push_back({Padded("INTEG_10"), "CHECK", Padded("P"), ""});
+  s.check_constraints.push_back({Padded("INTEG_10"), Padded("CHECK_5")});
+  s.triggers.push_back({Padded("CHECK_5"), Padded("P"), 0, 1, "CHECK (CODE > 0)"});
+  s.ForeignKey("INTEG_11", "P", {"CODE"}, "INTEG_7");
+  Reversed r(std::move(s));
+  r.Run();
+  EXPECT_EQ(r.Entity("P")->PKCONSTRAINT, "");
+  EXPECT_EQ(r.Attribute("P", "CODE")->CONSTRAINTUNIQUE, "");
+  EXPECT_TRUE(r.Attribute("P", "CODE")->IsForeignKey());
+  ASSERT_EQ(r.project.AlterKeys.Count(), 1);
+  EXPECT_EQ(r.project.AlterKeys.Get(0)->PHNAME, "");
+  EXPECT_EQ(r.Entity("P")->TRIGGERUSER, (TextLines{"Alter table P add CHECK (CODE > 0)", "^"}));
+  ASSERT_EQ(r.project.Relations.Count(), 1);
+  EXPECT_EQ(r.project.Relations.Get(0)->PhysicalName, "");
+}
+
 TEST(RevInterb, UnselectedTablesAndSwitchedOffKindsStayOut) {
   Reversed r(Shop());
   for (tRelations& t : r.reader.Catalogue.Tables) t.Selected = t.Name != "ORDERS";
@@ -415,7 +444,7 @@ TEST(RevInterb, UnselectedTablesAndSwitchedOffKindsStayOut) {
   EXPECT_EQ(r.project.Indexes.Count(), 0);
   EXPECT_EQ(r.project.UserRoles.Count(), 0);
   EXPECT_EQ(r.project.UserPermissions.Count(), 0);
-  EXPECT_FALSE(r.project.SCRIPTAFTER.empty());  // exceptions always
+  EXPECT_FALSE(r.project.SCRIPTBEFORE.empty());  // exceptions always
 }
 
 TEST(RevInterb, CharacterSetAndCollationFollowTheSwitches) {
