@@ -7,23 +7,34 @@ namespace dravelin::db {
 
 namespace {
 
+// A text column (a blob) as two columns: the text inline when it has at most N characters, so the
+// usual short texts arrive with their row, else the blob, which costs round trips of its own.
+#define DRAVELIN_TEXT_COLUMN(column, n)                                   \
+  "iif(char_length(" column ") <= " #n ", cast(" column " as varchar(" #n \
+  ")), null), "                                                           \
+  "iif(char_length(" column ") > " #n ", " column ", null)"
+
 constexpr const char* kRelations =
-    R"(select r.rdb$relation_id, r.rdb$relation_name, r.rdb$view_source
+    R"(select r.rdb$relation_id, r.rdb$relation_name, )" DRAVELIN_TEXT_COLUMN("r.rdb$view_source",
+                                                                              8000) R"(
 from rdb$relations r
 where coalesce(r.rdb$system_flag, 0) = 0
 order by r.rdb$relation_name)";
 
 constexpr const char* kRelationFields =
     R"(select f.rdb$field_name, f.rdb$relation_name, f.rdb$field_source,
-  f.rdb$update_flag, f.rdb$null_flag, f.rdb$default_source, f.rdb$identity_type
+  f.rdb$update_flag, f.rdb$null_flag, )" DRAVELIN_TEXT_COLUMN("f.rdb$default_source",
+                                                              2000) R"(, f.rdb$identity_type
 from rdb$relation_fields f
 join rdb$relations r on r.rdb$relation_name = f.rdb$relation_name
 where coalesce(r.rdb$system_flag, 0) = 0
 order by f.rdb$relation_name, f.rdb$field_position)";
 
 constexpr const char* kFields =
-    R"(select f.rdb$field_name, f.rdb$validation_source, f.rdb$computed_source,
-  f.rdb$default_source, f.rdb$field_length, f.rdb$field_scale, f.rdb$field_type,
+    R"(select f.rdb$field_name, )" DRAVELIN_TEXT_COLUMN("f.rdb$validation_source", 2000) R"(,
+  )" DRAVELIN_TEXT_COLUMN("f.rdb$computed_source", 2000) R"(,
+  )" DRAVELIN_TEXT_COLUMN("f.rdb$default_source",
+                          2000) R"(, f.rdb$field_length, f.rdb$field_scale, f.rdb$field_type,
   f.rdb$field_sub_type, f.rdb$segment_length, f.rdb$null_flag, f.rdb$character_length,
   f.rdb$collation_id, f.rdb$character_set_id, f.rdb$field_precision
 from rdb$fields f
@@ -50,14 +61,15 @@ where coalesce(i.rdb$system_flag, 0) = 0
 order by s.rdb$index_name, s.rdb$field_position)";
 
 constexpr const char* kIndices = R"(select i.rdb$index_name, i.rdb$relation_name, i.rdb$unique_flag,
-  i.rdb$index_type, i.rdb$segment_count, i.rdb$expression_source
+  i.rdb$index_type, i.rdb$segment_count, )" DRAVELIN_TEXT_COLUMN("i.rdb$expression_source",
+                                                                 2000) R"(
 from rdb$indices i
 where coalesce(i.rdb$system_flag, 0) = 0
 order by i.rdb$relation_name, i.rdb$index_name)";
 
 constexpr const char* kTriggers =
     R"(select t.rdb$trigger_name, t.rdb$relation_name, t.rdb$trigger_sequence,
-  t.rdb$trigger_type, t.rdb$trigger_source
+  t.rdb$trigger_type, )" DRAVELIN_TEXT_COLUMN("t.rdb$trigger_source", 8000) R"(
 from rdb$triggers t
 where coalesce(t.rdb$system_flag, 0) in (0, 3)
 order by t.rdb$relation_name, t.rdb$trigger_type, t.rdb$trigger_sequence, t.rdb$trigger_name)";
@@ -86,7 +98,7 @@ where r.rdb$constraint_type = 'CHECK'
 order by c.rdb$constraint_name, c.rdb$trigger_name)";
 
 constexpr const char* kProcedures = R"(select p.rdb$procedure_name, p.rdb$procedure_inputs,
-  p.rdb$procedure_outputs, p.rdb$procedure_source
+  p.rdb$procedure_outputs, )" DRAVELIN_TEXT_COLUMN("p.rdb$procedure_source", 8000) R"(
 from rdb$procedures p
 where coalesce(p.rdb$system_flag, 0) = 0 and p.rdb$package_name is null
 order by p.rdb$procedure_name)";
@@ -117,6 +129,15 @@ order by p.rdb$relation_name, p.rdb$user, p.rdb$privilege)";
 
 }  // namespace
 
+namespace {
+
+// The text of a DRAVELIN_TEXT_COLUMN pair starting at column.
+std::string InlineText(const FbRow& r, int column) {
+  return r.IsNull(column) ? r.Text(column + 1) : r.Text(column);
+}
+
+}  // namespace
+
 template <class Row, class Fill>
 std::vector<Row> FirebirdCatalogueSource::Read(const char* sql, Fill fill) {
   std::vector<Row> rows;
@@ -133,7 +154,7 @@ std::vector<RelationRow> FirebirdCatalogueSource::Relations() {
   return Read<RelationRow>(kRelations, [](const FbRow& r, RelationRow& o) {
     o.RelationId = r.Int(0);
     o.Name = r.Text(1);
-    o.ViewSource = r.Text(2);
+    o.ViewSource = InlineText(r, 2);
   });
 }
 
@@ -144,27 +165,27 @@ std::vector<tRelation_Fields> FirebirdCatalogueSource::RelationFields() {
     o.FieldSource = r.Text(2);
     o.UpdateFlag = r.Int(3, 1);
     o.NullFlag = r.Int(4);
-    o.DefaultSource = r.Text(5);
-    o.IdentityType = r.Int(6, -1);
+    o.DefaultSource = InlineText(r, 5);
+    o.IdentityType = r.Int(7, -1);
   });
 }
 
 std::vector<tFields2> FirebirdCatalogueSource::Fields() {
   return Read<tFields2>(kFields, [](const FbRow& r, tFields2& o) {
     o.Name = r.Text(0);
-    o.ValidationSource = r.Text(1);
-    o.ComputedSource = r.Text(2);
-    o.DefaultSource = r.Text(3);
-    o.FieldLength = r.Int(4);
-    o.FieldScale = r.Int(5);
-    o.FieldType = r.Int(6);
-    o.FieldSubType = r.Int(7);
-    o.SegmentLength = r.Int(8);
-    o.NullFlag = r.Int(9);
-    o.CharacterLength = r.Int(10);
-    o.CollationId = r.Int(11);
-    o.CharacterSetId = r.Int(12);
-    o.FieldPrecision = r.Int(13);
+    o.ValidationSource = InlineText(r, 1);
+    o.ComputedSource = InlineText(r, 3);
+    o.DefaultSource = InlineText(r, 5);
+    o.FieldLength = r.Int(7);
+    o.FieldScale = r.Int(8);
+    o.FieldType = r.Int(9);
+    o.FieldSubType = r.Int(10);
+    o.SegmentLength = r.Int(11);
+    o.NullFlag = r.Int(12);
+    o.CharacterLength = r.Int(13);
+    o.CollationId = r.Int(14);
+    o.CharacterSetId = r.Int(15);
+    o.FieldPrecision = r.Int(16);
   });
 }
 
@@ -202,7 +223,7 @@ std::vector<tIndice> FirebirdCatalogueSource::Indices() {
     o.UniqueFlag = r.Int(2);
     o.IndexType = r.Int(3);
     o.SegmentCount = r.Int(4);
-    o.ExpressionSource = r.Text(5);
+    o.ExpressionSource = InlineText(r, 5);
   });
 }
 
@@ -212,7 +233,7 @@ std::vector<tTriggerRev> FirebirdCatalogueSource::Triggers() {
     o.RelationName = r.Text(1);
     o.Sequence = r.Int(2);
     o.TriggerType = r.Int(3);
-    o.Source = r.Text(4);
+    o.Source = InlineText(r, 4);
   });
 }
 
@@ -252,7 +273,7 @@ std::vector<tProcedureRev> FirebirdCatalogueSource::Procedures() {
     o.Name = r.Text(0);
     o.InputCount = r.Int(1);
     o.OutputCount = r.Int(2);
-    o.Source = r.Text(3);
+    o.Source = InlineText(r, 3);
   });
 }
 

@@ -15,6 +15,13 @@ trap 'rm -rf "$scratch"' EXIT
 db=r_handwritten_${platform//-/_}
 reset_database "$platform" "$db" || die "$platform: cannot create the database $db"
 run_sql "$platform" "$db" "$here/reverse/handwritten.sql" || die "$platform: the hand-written script failed"
+# a source longer than the texts that arrive inline with their row: read as a blob
+{
+  printf 'set term ^ ;\ncreate procedure long_source returns (n integer) as\nbegin\n  /* '
+  printf 'x%.0s' $(seq 9000)
+  printf ' */\n  n = 1;\n  suspend;\nend^\nset term ; ^\ncommit;\n'
+} >"$scratch/long.sql"
+run_sql "$platform" "$db" "$scratch/long.sql" || die "$platform: the long procedure failed"
 target=$(database_target "$platform" "$db")
 if [ "$platform" = firebird3-embedded ]; then
   FIREBIRD=$FB_EMBEDDED_ROOT FIREBIRD_LOCK=$FB_EMBEDDED_LOCK ISC_USER=SYSDBA ISC_PASSWORD= \

@@ -73,6 +73,9 @@ check("index columns", columns, ["LAST_NAME", "FIRST_NAME"])
 check("check constraint", entities.get("EMPLOYEE", {}).get("TRIGGERUSER", ""),
       '[2] "Alter table EMPLOYEE add Constraint CK_SALARY check (salary >= 0)" "^"')
 
+long_source = one("TTrigger", NAME="LONG_SOURCE")
+check("long procedure source", "/* " + "x" * 9000 + " */" in long_source.get("VALUE", ""), True)
+
 if failures:
     print("\n".join(failures))
     sys.exit(1)
