@@ -78,6 +78,7 @@ RecordedSource Shop() {
   s.Column("V_BIG_ORDERS", "ORDER_ID", kInt, 4);
   s.Column("V_BIG_ORDERS", "AMOUNT", kInt, 4);
 
+  s.triggers.push_back({Padded("TR_VIEW"), Padded("V_BIG_ORDERS"), 0, 1, "AS BEGIN END"});
   s.exceptions.push_back({Padded("E_NOSTOCK"), 1, "Out of 'stock'"});
   s.generators.push_back({Padded("GEN_ID_CUST"), 1});
 
@@ -282,6 +283,7 @@ TEST(RevInterb, ScriptTextsCarryTheObjectsTheModelKeepsAsText) {
   EXPECT_EQ(r.Entity("ORDERS")->TRIGGERUSER,
             (TextLines{"Alter table ORDERS add Constraint CK_AMOUNT CHECK (AMOUNT < 1000)", "^"}));
   EXPECT_EQ(r.Object("CHECK_1"), nullptr);
+  EXPECT_EQ(r.Object("TR_VIEW"), nullptr);  // a trigger on a view is no table's
 
   struct TextCase {
     const char* name;
