@@ -41,7 +41,8 @@ std::vector<std::string> Words(const std::vector<std::string>& values) {
 }
 
 // The password from ISC_PASSWORD, else the first line of the file, else asked on the terminal
-// without echo; empty when there is none of them (the embedded engine needs none).
+// without echo when the program runs interactively; empty otherwise (the embedded engine needs
+// none).
 bool ReadPassword(const ReverseArgs& args, std::string& password) {
   if (const char* env = std::getenv("ISC_PASSWORD")) {
     password = env;
@@ -57,6 +58,7 @@ bool ReadPassword(const ReverseArgs& args, std::string& password) {
     if (!password.empty() && password.back() == '\r') password.pop_back();
     return true;
   }
+  if (!isatty(STDIN_FILENO)) return true;  // no one to ask
   const int tty = open("/dev/tty", O_RDWR | O_NOCTTY);
   if (tty < 0) return true;
   termios old{};

@@ -158,7 +158,7 @@ FbConnection::FbConnection(const FirebirdLogin& login) : impl_(std::make_unique<
   ISC_STATUS_ARRAY status;
   if (isc_attach_database(status, 0, login.database.c_str(), &impl_->db,
                           static_cast<short>(dpb.size()), dpb.data()))
-    impl_->Fail("cannot connect to " + login.database, status);
+    impl_->Fail("cannot connect", status);
   // the queries are prepared in the database's own dialect
   const char items[] = {isc_info_db_sql_dialect, isc_info_end};
   char answer[32] = {};
@@ -171,7 +171,7 @@ FbConnection::FbConnection(const FirebirdLogin& login) : impl_(std::make_unique<
   if (isc_start_transaction(status, &impl_->tr, 1, &impl_->db, sizeof tpb, tpb)) {
     ISC_STATUS_ARRAY ignored;
     isc_detach_database(ignored, &impl_->db);
-    impl_->Fail("cannot start a transaction on " + login.database, status);
+    impl_->Fail("cannot start a transaction", status);
   }
 }
 

@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 run() { set +e; "$@" >"$work/out" 2>"$work/err"; code=$?; set -e; }
 
-run "$dravelin" reverse firebird "$work/none.fdb" -o "$work/model.dmx"
+run env ISC_PASSWORD=x "$dravelin" reverse firebird "$work/none.fdb" -o "$work/model.dmx"
 if grep -q 'needs the build with the Firebird client' "$work/err"; then
   [ "$code" = 2 ] || fail "a build without the client exits $code"
   exit 0

@@ -28,8 +28,19 @@ if [ "$platform" = firebird3-embedded ]; then
     "$dravelin" reverse firebird "$target" -o "$scratch/model.dmx" 2>"$scratch/log" ||
     { cat "$scratch/log"; die "reverse failed"; }
 else
-  env -u FIREBIRD ISC_USER="$FB_USER" ISC_PASSWORD="$FB_PASSWORD" \
-    "$dravelin" reverse firebird "$target" -o "$scratch/model.dmx" 2>"$scratch/log" ||
+  # over the server the password comes from a file; a wrong one gives the server's refusal
+  (umask 077 && printf 'not-%s\n' "$FB_PASSWORD" >"$scratch/password")
+  set +e
+  env -u FIREBIRD -u ISC_PASSWORD "$dravelin" reverse firebird --user "$FB_USER" \
+    --password-file "$scratch/password" "$target" -o "$scratch/model.dmx" 2>"$scratch/log"
+  code=$?
+  set -e
+  [ $code = 3 ] || die "a wrong password: exit $code"
+  grep -q 'user name and password are not defined' "$scratch/log" || die "no server message: $(cat "$scratch/log")"
+  [ ! -e "$scratch/model.dmx" ] || die "a wrong password wrote a model"
+  (umask 077 && printf '%s\n' "$FB_PASSWORD" >"$scratch/password")
+  env -u FIREBIRD -u ISC_PASSWORD "$dravelin" reverse firebird --user "$FB_USER" \
+    --password-file "$scratch/password" "$target" -o "$scratch/model.dmx" 2>"$scratch/log" ||
     { cat "$scratch/log"; die "reverse failed"; }
 fi
 "$dravelin" dump "$scratch/model.dmx" >"$scratch/dump.txt"
