@@ -9,6 +9,8 @@ tRevInterb::Build::Build(TProjekt& project, const InterbaseCatalogue& c)
   for (const tRelation_Fields& f : c.RelationFields) fields[f.RelationName].push_back(&f);
   for (const tIndex_Segment& s : c.IndexSegments) segments[s.IndexName].push_back(&s);
   for (const tIndice& i : c.Indices) indices.try_emplace(i.IndexName, &i);
+  for (const tCheck_Constraint& k : c.CheckConstraints) checks.try_emplace(k.ConstraintName, &k);
+  for (const tTriggerRev& t : c.Triggers) triggers.try_emplace(t.Name, &t);
   for (const tRelation_Constraint& r : c.RelationConstraints) {
     if (!r.IndexName.empty()) constraint_indexes.insert(r.IndexName);
     constraints.try_emplace(r.ConstraintName, &r);

@@ -22,6 +22,8 @@ struct tRevInterb::Build {
   std::unordered_map<std::string, const tIndice*> indices;                       // first
   std::unordered_set<std::string> constraint_indexes;  // indexes behind a constraint
   std::unordered_map<std::string, const tRelation_Constraint*> constraints;  // first by name
+  std::unordered_map<std::string, const tCheck_Constraint*> checks;          // first by constraint
+  std::unordered_map<std::string, const tTriggerRev*> triggers;              // first by name
   std::unordered_map<std::string, TEntita*> entities;  // selected tables by table name
   // per entity ID: its attributes by NAME (first of each name)
   std::unordered_map<int32_t, std::unordered_map<std::string, TAtribut*>> attributes;

@@ -62,23 +62,14 @@ void tRevInterb::RunExceptions(Build& b) {
 }
 
 void tRevInterb::AddCheckConstraint(Build& b, const tRelation_Constraint& r) {
-  if (!b.Entity(r.RelationName)) return;
-  const tCheck_Constraint* check = nullptr;
-  for (const tCheck_Constraint& c : Catalogue.CheckConstraints)
-    if (c.ConstraintName == r.ConstraintName) {
-      check = &c;
-      break;
-    }
-  if (!check) return;
-  for (const tTriggerRev& t : Catalogue.Triggers) {
-    if (t.Name != check->TriggerName) continue;
-    const std::string text = "Alter table " + r.RelationName + " add " +
-                             ConstraintClause("Constraint", r.ConstraintName) + t.Source + "\n" +
-                             kTerminator;
-    for (TEntita& e : b.p.Entities)
-      if (e.NAME.str() == r.RelationName) AppendScript(e.TRIGGERUSER, text);
-    return;
-  }
+  TEntita* e = b.Entity(r.RelationName);
+  auto check = b.checks.find(r.ConstraintName);
+  if (!e || check == b.checks.end()) return;
+  auto trigger = b.triggers.find(check->second->TriggerName);
+  if (trigger == b.triggers.end()) return;
+  AppendScript(e->TRIGGERUSER, "Alter table " + r.RelationName + " add " +
+                                   ConstraintClause("Constraint", r.ConstraintName) +
+                                   trigger->second->Source + "\n" + kTerminator);
 }
 
 void tRevInterb::RunTriggers(Build& b) {
