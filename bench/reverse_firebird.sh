@@ -18,7 +18,9 @@ trap 'rm -rf "$scratch"' EXIT
 printf '%-8s %-10s %-8s %-18s\n' tables seconds queries "queries per table"
 for n in "$@"; do
   db=bench_reverse_$n
+  # one transaction per hundred statements (autoddl off): the tables first, then their keys
   awk -v n="$n" 'BEGIN {
+    print "set autoddl off;"
     for (t = 1; t <= n; t++) {
       printf "create table t%d (id integer not null primary key, parent_id integer", t
       for (c = 1; c <= 13; c++) {
@@ -28,9 +30,13 @@ for n in "$@"; do
         else printf ", flag%d smallint not null", c
       }
       printf ");\n"
+      if (t % 100 == 0) print "commit;"
+    }
+    print "commit;"
+    for (t = 1; t <= n; t++) {
       if (t > 1) printf "alter table t%d add constraint fk_t%d foreign key (parent_id) references t%d (id);\n", t, t, t - 1
       printf "create index ix_t%d on t%d (name1, made3);\n", t, t
-      if (t % 200 == 0) print "commit;"
+      if (t % 100 == 0) print "commit;"
     }
     print "commit;"
   }' >"$scratch/make.sql"
