@@ -15,11 +15,8 @@ namespace dravelin {
 
 namespace {
 
-constexpr uint16_t kEndOfStream = 1;
 constexpr uint16_t kSkippedRecord = 4;
 constexpr uint16_t kItemRecord = 118;
-constexpr uint16_t kFirstFieldTag = 499;
-constexpr uint16_t kEndOfRecord = 501;
 
 using Items = std::vector<std::unique_ptr<TGalerPolozka>>;
 

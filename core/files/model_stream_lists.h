@@ -10,6 +10,10 @@ namespace dravelin {
 class TListCleared;
 class TProjekt;
 
+// The sections before the lists: the project's properties, then its stamp.
+inline constexpr uint16_t kPropertiesSection = 2;
+inline constexpr uint16_t kStampSection = 3;
+
 // The 28 lists in stream writing order (the notes list, always empty, among them).
 std::array<TListCleared*, 28> StreamListsInOrder(TProjekt& project);
 // The list whose records open with kind, or nullptr for any other tag (the notes' kind 114

@@ -10,12 +10,6 @@ namespace dravelin {
 
 namespace {
 
-constexpr uint16_t kEndOfStream = 1;
-constexpr uint16_t kPropertiesSection = 2;
-constexpr uint16_t kStampSection = 3;
-constexpr uint16_t kFirstFieldTag = 499;
-constexpr uint16_t kEndOfRecord = 501;
-
 [[noreturn]] void UnknownTag(const char* class_name, uint16_t tag) {
   throw EStreamTagError(
       FormatMsg("V %s SST je chyba u polozky cislo %d", {class_name, std::to_string(tag)}));

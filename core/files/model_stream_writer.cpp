@@ -1,5 +1,6 @@
 // The binary model stream: properties section, project stamp, the 28 lists, end tag.
 #include "core/files/model_stream_lists.h"
+#include "core/format/stream.h"
 #include "core/project/project_properties.h"
 #include "core/project/projekt.h"
 
@@ -9,16 +10,16 @@ namespace {
 
 void WriteSections(TProjekt& p, TStreamWriter& stream) {
   stream.SetObject("TProjekt");
-  stream.Tag(2);
+  stream.Tag(kPropertiesSection);
   if (stream.coding() == TextCoding::Utf8) {
     stream.Tag(kTextCodingTag);
     stream.String(kUtf8CodingName);
   }
   ProjectProperties().WriteStream(p, stream);
-  stream.Tag(501);
+  stream.Tag(kEndOfRecord);
   p.Stamp.WriteTagged(stream);
   for (const TListCleared* list : StreamListsInOrder(p)) list->WriteStream(stream);
-  stream.Tag(1);
+  stream.Tag(kEndOfStream);
 }
 
 }  // namespace

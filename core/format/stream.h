@@ -48,6 +48,13 @@ struct StreamCut {
   std::string field;
 };
 
+// The tags that frame a stream: a tag below kFirstFieldTag opens a section or record, every
+// other tag is a field of the one last opened; kEndOfRecord closes a record and kEndOfStream the
+// stream.
+inline constexpr uint16_t kEndOfStream = 1;
+inline constexpr uint16_t kFirstFieldTag = 499;
+inline constexpr uint16_t kEndOfRecord = 501;
+
 // Strings hold at most this many bytes including their closing zero.
 inline constexpr int32_t kMaxStreamString = 10000;
 

@@ -49,7 +49,7 @@ void TBase::WriteTagged(TStreamWriter& stream) const {
   stream.Tag(602);
   stream.GuidBytes(GUID);
   WriteOwnTagged(stream);
-  stream.Tag(501);
+  stream.Tag(kEndOfRecord);
 }
 
 void TBase::WriteOwnTagged(TStreamWriter&) const {}

@@ -154,7 +154,7 @@ void TListCleared::BeginStreamItem() {
 }
 
 void TListCleared::ReadStreamTag(TStreamReader& stream, uint16_t tag) {
-  if (tag == 501) {
+  if (tag == kEndOfRecord) {
     CommitStreamItem();
     return;
   }

@@ -15,9 +15,6 @@ namespace dravelin {
 
 namespace {
 
-constexpr uint16_t kEndOfStream = 1;
-constexpr uint16_t kFirstFieldTag = 499;
-constexpr uint16_t kEndOfRecord = 501;
 constexpr uint16_t kClipboardRecord = 119;
 constexpr uint16_t kSourceServerField = 1000;
 
