@@ -21,7 +21,6 @@ bash scripts/servers/start.sh all
 echo "== servers started: $((SECONDS - started))s"
 started=$SECONDS
 ctest --test-dir build --output-on-failure -j"$jobs"
-
 echo "== test suite: $((SECONDS - started))s"
 
 # One clang tree serves the sanitizer run and the fuzz targets: everything is built with
@@ -34,11 +33,10 @@ CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C
 cmake --build build-asan
 echo "== sanitizer and fuzz build: $((SECONDS - started))s"
 started=$SECONDS
+export UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
+ctest --test-dir build-asan --output-on-failure -j"$jobs" --label-exclude server
 # the database tests run the catalogue sources' client code against the servers still running
-UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" --label-exclude server
-UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" --label-regex db
+ctest --test-dir build-asan --output-on-failure -j"$jobs" --label-regex db
 echo "== sanitizer tests: $((SECONDS - started))s"
 
 # Each fuzz target replays its corpus, then fuzzes for a bounded time; two run at once.
