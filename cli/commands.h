@@ -32,6 +32,9 @@ void RegisterCopyCommand(CLI::App& app);
 // gallery list|show|add|insert|remove: the gallery of model fragments (cmd_gallery.cpp).
 void RegisterGalleryCommand(CLI::App& app);
 
+// reverse firebird DATABASE -o MODEL: a model from a database catalogue (cmd_reverse.cpp).
+void RegisterReverseCommand(CLI::App& app);
+
 // "platforms" and "types PLATFORM" (cmd_platforms.cpp).
 void RegisterPlatformCommands(CLI::App& app);
 

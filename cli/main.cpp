@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   RegisterConvertCommand(app);
   RegisterCopyCommand(app);
   RegisterGalleryCommand(app);
+  RegisterReverseCommand(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -3,7 +3,7 @@
 # the benchmarks), or only the targets named as arguments (scripts/build.sh dravelin).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELIN_BENCH=ON >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVELIN_BENCH=ON -DDRAVELIN_DB=ON >/dev/null
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
 cmake --build build "${targets[@]}"

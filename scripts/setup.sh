@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build g++ clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev libpugixml-dev
-  firebird3.0-server firebird3.0-utils postgresql mariadb-server mariadb-client sqlite3
+  firebird3.0-server firebird3.0-utils firebird-dev postgresql mariadb-server mariadb-client sqlite3
   python3
 )
 missing=()

@@ -5,6 +5,9 @@
 
 namespace dravelin {
 
+template class TFielded<TAlterKey>;
+template class TFielded<TAlterKeyItem>;
+
 const FieldTable<TAlterKey>& TAlterKey::Fields() {
   using K = TAlterKey;
   // The format's stream has no tag for the key's position; ours (1002) is written only for a

@@ -17,6 +17,7 @@ class TAlterKey : public TFielded<TAlterKey> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "ALTERKEY"; }
 };
+extern template class TFielded<TAlterKey>;
 
 // A column of an alternate key; ORD is its position.
 class TAlterKeyItem : public TFielded<TAlterKeyItem> {
@@ -29,6 +30,7 @@ class TAlterKeyItem : public TFielded<TAlterKeyItem> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "ALTERKEYIT"; }
 };
+extern template class TFielded<TAlterKeyItem>;
 
 class TList_AlterKeys : public TOwnedList<TAlterKey, &TAlterKey::IDENTITA> {
  public:

@@ -6,6 +6,8 @@
 
 namespace dravelin {
 
+template class TFielded<TAtribut>;
+
 const FieldTable<TAtribut>& TAtribut::Fields() {
   using A = TAtribut;
   static const FieldTable<A> table(

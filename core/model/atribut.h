@@ -79,6 +79,7 @@ class TAtribut : public TFielded<TAtribut> {
   // Moves to the new type keeping a length and decimals the old type took (clamped).
   void ChangeType(const TTyp& old_type, const TTyp& new_type);
 };
+extern template class TFielded<TAtribut>;
 
 class TList_atrib : public TOwnedList<TAtribut, &TAtribut::IDENT> {
  public:

@@ -4,6 +4,9 @@
 
 namespace dravelin {
 
+template class TFielded<TDefaultDict, TBase2>;
+template class TFielded<TCheckDict, TBase2>;
+
 void TDefaultDict::WriteBeginTag(TStreamWriter& stream) const { stream.Tag(122); }
 
 void TCheckDict::WriteBeginTag(TStreamWriter& stream) const { stream.Tag(123); }

@@ -35,6 +35,7 @@ class TDefaultDict : public TValueDict<TDefaultDict> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "DEFAULTDICT"; }
 };
+extern template class TFielded<TDefaultDict, TBase2>;
 
 class TCheckDict : public TValueDict<TCheckDict> {
  public:
@@ -42,6 +43,7 @@ class TCheckDict : public TValueDict<TCheckDict> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "CHECKDICT"; }
 };
+extern template class TFielded<TCheckDict, TBase2>;
 
 class TList_DefaultDict : public TTypedList<TDefaultDict> {
  public:

@@ -5,6 +5,8 @@
 
 namespace dravelin {
 
+template class TFielded<TDataFlow, TBase2>;
+
 const FieldTable<TDataFlow>& TDataFlow::Fields() {
   using F = TDataFlow;
   static const FieldTable<F> table(

@@ -34,6 +34,7 @@ class TDataFlow : public TFielded<TDataFlow, TBase2> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "DATAFLOW"; }
 };
+extern template class TFielded<TDataFlow, TBase2>;
 
 class TList_DataFlow : public TTypedList<TDataFlow> {
  public:

@@ -5,6 +5,8 @@
 
 namespace dravelin {
 
+template class TFielded<TDataStore, TBase2>;
+
 const FieldTable<TDataStore>& TDataStore::Fields() {
   using D = TDataStore;
   // the specified XML element has only the base elements; the others follow them as elements

@@ -20,6 +20,7 @@ class TDataStore : public TFielded<TDataStore, TBase2> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "DATASTORE"; }
 };
+extern template class TFielded<TDataStore, TBase2>;
 
 class TList_DataStore : public TTypedList<TDataStore> {
  public:

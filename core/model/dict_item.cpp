@@ -5,6 +5,8 @@
 
 namespace dravelin {
 
+template class TFielded<TDict_item>;
+
 const FieldTable<TDict_item>& TDict_item::Fields() {
   using D = TDict_item;
   static const FieldTable<D> table(

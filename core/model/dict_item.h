@@ -30,6 +30,7 @@ class TDict_item : public TFielded<TDict_item> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "DICT"; }
 };
+extern template class TFielded<TDict_item>;
 
 class TList_dict : public TTypedList<TDict_item> {
  public:

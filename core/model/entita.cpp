@@ -4,6 +4,8 @@
 
 namespace dravelin {
 
+template class TFielded<TEntita>;
+
 const FieldTable<TEntita>& TEntita::Fields() {
   using E = TEntita;
   static const FieldTable<E> table(

@@ -40,6 +40,7 @@ class TEntita : public TFielded<TEntita> {
   std::string XmlTag() const override { return "ENT"; }
   std::string GetPhysicalName() const override { return PHNAME; }
 };
+extern template class TFielded<TEntita>;
 
 class TList_entity : public TTypedList<TEntita> {
  public:

@@ -1,5 +1,7 @@
 // TFielded: the per-object operations of a model class whose persistent fields are listed in a
 // field table (Derived::Fields()): copying, comparing, both file forms and automation.
+// Every model class declares its TFielded base `extern template` after the class and instantiates
+// it in its own .cpp: the members are built once there, not in every file that makes an object.
 #pragma once
 
 #include "core/model/base.h"

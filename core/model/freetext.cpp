@@ -4,6 +4,8 @@
 
 namespace dravelin {
 
+template class TFielded<TFreetext, TBase2>;
+
 const FieldTable<TFreetext>& TFreetext::Fields() {
   using F = TFreetext;
   static const FieldTable<F> table(

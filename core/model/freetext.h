@@ -18,6 +18,7 @@ class TFreetext : public TFielded<TFreetext, TBase2> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "FREETEXT"; }
 };
+extern template class TFielded<TFreetext, TBase2>;
 
 class TList_freetexts : public TTypedList<TFreetext> {
  public:

@@ -4,6 +4,9 @@
 
 namespace dravelin {
 
+template class TFielded<TIndex>;
+template class TFielded<TIndex_item>;
+
 const FieldTable<TIndex>& TIndex::Fields() {
   using I = TIndex;
   static const FieldTable<I> table(

@@ -24,6 +24,7 @@ class TIndex : public TFielded<TIndex> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "INDEX"; }
 };
+extern template class TFielded<TIndex>;
 
 // A column of an index; NAME is the attribute's column name when it was added, ORD its position.
 class TIndex_item : public TFielded<TIndex_item> {
@@ -37,6 +38,7 @@ class TIndex_item : public TFielded<TIndex_item> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "INDIT"; }
 };
+extern template class TFielded<TIndex_item>;
 
 class TList_index : public TOwnedList<TIndex, &TIndex::IDENT> {
  public:

@@ -4,6 +4,8 @@
 
 namespace dravelin {
 
+template class TFielded<TInherit, TBase2>;
+
 const FieldTable<TInherit>& TInherit::Fields() {
   static const FieldTable<TInherit> table(
       {{"POS", XmlEnc::Point, 1000, StreamEnc::Point, &TInherit::POS}}, {1000});

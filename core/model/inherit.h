@@ -15,6 +15,7 @@ class TInherit : public TFielded<TInherit, TBase2> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "INHERIT"; }
 };
+extern template class TFielded<TInherit, TBase2>;
 
 class TList_inherit : public TTypedList<TInherit> {
  public:

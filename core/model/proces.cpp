@@ -5,6 +5,8 @@
 
 namespace dravelin {
 
+template class TFielded<TProces, TBase2>;
+
 const FieldTable<TProces>& TProces::Fields() {
   using P = TProces;
   static const FieldTable<P> table(

@@ -26,6 +26,7 @@ class TProces : public TFielded<TProces, TBase2> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "PROCESS"; }
 };
+extern template class TFielded<TProces, TBase2>;
 
 class TList_Proces : public TTypedList<TProces> {
  public:

@@ -4,6 +4,9 @@
 
 namespace dravelin {
 
+template class TFielded<TRazitko, TBase2>;
+template class TFielded<TRazitko_item, TBase2>;
+
 const FieldTable<TRazitko>& TRazitko::Fields() {
   using R = TRazitko;
   static const FieldTable<R> table(

@@ -22,6 +22,7 @@ class TRazitko : public TFielded<TRazitko, TBase2> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "STAMP"; }
 };
+extern template class TFielded<TRazitko, TBase2>;
 
 class TRazitko_item : public TFielded<TRazitko_item, TBase2> {
  public:
@@ -32,6 +33,7 @@ class TRazitko_item : public TFielded<TRazitko_item, TBase2> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "STAMP"; }
 };
+extern template class TFielded<TRazitko_item, TBase2>;
 
 class TList_razitka : public TTypedList<TRazitko_item> {
  public:

@@ -5,6 +5,8 @@
 
 namespace dravelin {
 
+template class TFielded<TRelace>;
+
 const FieldTable<TRelace>& TRelace::Fields() {
   using R = TRelace;
   static const FieldTable<R> table(

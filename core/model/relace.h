@@ -51,6 +51,7 @@ class TRelace : public TFielded<TRelace> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "REL"; }
 };
+extern template class TFielded<TRelace>;
 
 class TList_relace : public TOwnedList<TRelace, &TRelace::IDENTFROM> {
  public:

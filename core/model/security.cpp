@@ -4,6 +4,11 @@
 
 namespace dravelin {
 
+template class TFielded<TUserRole, TBase2>;
+template class TFielded<TUser, TBase2>;
+template class TFielded<TUserPermiss, TBase2>;
+template class TFielded<TUserRoleUser, TBase2>;
+
 const FieldTable<TUserRole>& TUserRole::Fields() {
   using R = TUserRole;
   static const FieldTable<R> table(

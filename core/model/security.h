@@ -19,6 +19,7 @@ class TUserRole : public TFielded<TUserRole, TBase2> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "ROLE"; }
 };
+extern template class TFielded<TUserRole, TBase2>;
 
 class TUser : public TFielded<TUser, TBase2> {
  public:
@@ -32,6 +33,7 @@ class TUser : public TFielded<TUser, TBase2> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "USER"; }
 };
+extern template class TFielded<TUser, TBase2>;
 
 // Kinds of object a permission is on, and of its grantee.
 enum PermObjectKind : uint8_t {
@@ -86,6 +88,7 @@ class TUserPermiss : public TFielded<TUserPermiss, TBase2> {
   // Passes every privilege through its setter again.
   void Normalize();
 };
+extern template class TFielded<TUserPermiss, TBase2>;
 
 class TUserRoleUser : public TFielded<TUserRoleUser, TBase2> {
  public:
@@ -97,6 +100,7 @@ class TUserRoleUser : public TFielded<TUserRoleUser, TBase2> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "ROLEUSER"; }
 };
+extern template class TFielded<TUserRoleUser, TBase2>;
 
 class TList_UserRole : public TTypedList<TUserRole> {
  public:

@@ -5,6 +5,9 @@
 
 namespace dravelin {
 
+template class TFielded<TSubmodel, TBase2>;
+template class TFielded<Tsubmod_item, TBase2>;
+
 const FieldTable<TSubmodel>& TSubmodel::Fields() {
   using S = TSubmodel;
   static const FieldTable<S> table(

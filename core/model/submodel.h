@@ -24,6 +24,7 @@ class TSubmodel : public TFielded<TSubmodel, TBase2> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "SUBMODEL"; }
 };
+extern template class TFielded<TSubmodel, TBase2>;
 
 // Kinds of object a placement places.
 enum PlacedKind : uint8_t {
@@ -53,6 +54,7 @@ class Tsubmod_item : public TFielded<Tsubmod_item, TBase2> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "SUBMODIT"; }
 };
+extern template class TFielded<Tsubmod_item, TBase2>;
 
 class TList_submodels : public TTypedList<TSubmodel> {
  public:

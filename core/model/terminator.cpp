@@ -5,6 +5,8 @@
 
 namespace dravelin {
 
+template class TFielded<TTerminator, TBase2>;
+
 const FieldTable<TTerminator>& TTerminator::Fields() {
   using T = TTerminator;
   // the specified XML element has only the base elements; the others follow them as elements

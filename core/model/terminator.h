@@ -19,6 +19,7 @@ class TTerminator : public TFielded<TTerminator, TBase2> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "TERMINATOR"; }
 };
+extern template class TFielded<TTerminator, TBase2>;
 
 class TList_Terminator : public TTypedList<TTerminator> {
  public:

@@ -4,6 +4,8 @@
 
 namespace dravelin {
 
+template class TFielded<TTrigger>;
+
 const FieldTable<TTrigger>& TTrigger::Fields() {
   using T = TTrigger;
   static const FieldTable<T> table(

@@ -21,6 +21,7 @@ class TTrigger : public TFielded<TTrigger> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "TRIGGER"; }
 };
+extern template class TFielded<TTrigger>;
 
 class TList_Triggry : public TTypedList<TTrigger> {
  public:

@@ -4,6 +4,8 @@
 
 namespace dravelin {
 
+template class TFielded<TUserEdit, TBase2>;
+
 const FieldTable<TUserEdit>& TUserEdit::Fields() {
   using U = TUserEdit;
   static const FieldTable<U> table(

@@ -35,6 +35,7 @@ class TUserEdit : public TFielded<TUserEdit, TBase2> {
   void WriteBeginTag(TStreamWriter& stream) const override;
   std::string XmlTag() const override { return "USEREDIT"; }
 };
+extern template class TFielded<TUserEdit, TBase2>;
 
 class TList_UserEdit : public TTypedList<TUserEdit> {
  public:

@@ -55,7 +55,9 @@ TEST(ObjectMemory, ModelObjectsGoBackToTheirSize) {
   base.reset();
   auto second = std::make_unique<TAtribut>();
   second->NAME = "x";
-  if (kModelObjectPool) EXPECT_EQ(second.get(), address);
+  if (kModelObjectPool) {
+    EXPECT_EQ(second.get(), address);
+  }
 }
 
 }  // namespace

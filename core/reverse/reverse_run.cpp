@@ -1,0 +1,85 @@
+// The headless reverse-engineering run.
+#include "core/reverse/reverse_run.h"
+
+#include <chrono>
+
+#include "core/platform/text.h"
+#include "core/project/projekt.h"
+
+namespace dravelin {
+
+namespace {
+
+struct SkipKeyword {
+  const char* name;
+  bool ReverseOptions::*with;
+};
+constexpr SkipKeyword kSkips[] = {
+    {"indexes", &ReverseOptions::with_indexes},
+    {"triggers", &ReverseOptions::with_triggers},
+    {"procedures", &ReverseOptions::with_procedures},
+    {"views", &ReverseOptions::with_views},
+    {"permissions", &ReverseOptions::with_permissions},
+    {"collation", &ReverseOptions::with_collation},
+    {"charset", &ReverseOptions::with_character_set},
+};
+
+bool Listed(const std::vector<std::string>& names, const std::string& name) {
+  for (const std::string& n : names)
+    if (SameText(n, name)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool ReverseOptions::Skip(const std::string& keyword) {
+  for (const SkipKeyword& k : kSkips)
+    if (SameText(keyword, k.name)) {
+      this->*(k.with) = false;
+      return true;
+    }
+  return false;
+}
+
+std::string ReverseOptions::SkipKeywords() {
+  std::string out;
+  for (const SkipKeyword& k : kSkips) out += std::string(out.empty() ? "" : ",") + k.name;
+  return out;
+}
+
+std::vector<std::string> SelectTables(InterbaseCatalogue& catalogue,
+                                      const ReverseOptions& options) {
+  std::vector<std::string> unknown;
+  for (const std::vector<std::string>* names : {&options.tables, &options.exclude})
+    for (const std::string& name : *names) {
+      bool found = false;
+      for (const tRelations& t : catalogue.Tables) found = found || SameText(t.Name, name);
+      if (!found) unknown.push_back(name);
+    }
+  for (tRelations& t : catalogue.Tables)
+    t.Selected = (options.tables.empty() || Listed(options.tables, t.Name)) &&
+                 !Listed(options.exclude, t.Name);
+  return unknown;
+}
+
+void BuildReversedModel(tRevInterb& reader, TProjekt& project, const ReverseOptions& options) {
+  const auto started = std::chrono::steady_clock::now();
+  project.SetServer(options.platform);
+  reader.Project = &project;
+  reader.WithCollation = options.with_collation;
+  reader.WithCharacterSet = options.with_character_set;
+  reader.WithIndexes = options.with_indexes;
+  reader.WithTriggers = options.with_triggers;
+  reader.WithProcedures = options.with_procedures;
+  reader.WithViews = options.with_views;
+  reader.WithPermissions = options.with_permissions;
+  reader.Run();
+  project.FONT.name = "Arial";
+  project.FONT.size = 8;
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now() - started)
+                      .count();
+  reader.Log("Done in " + std::to_string(ms / 1000) + "." + std::to_string(ms % 1000 / 100) + " s");
+}
+
+}  // namespace dravelin
