@@ -28,7 +28,7 @@ echo "== test suite: $((SECONDS - started))s"
 started=$SECONDS
 echo "== sanitizer and fuzz build (clang, ASan + UBSan)"
 CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-  -DDRAVELIN_SANITIZE=ON -DDRAVELIN_DB=ON -DDRAVELIN_FUZZ=ON \
+  -DDRAVELIN_SANITIZE=ON -DDRAVELIN_DB=ON -DDRAVELIN_FUZZ=ON -DDRAVELIN_GUI=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
 cmake --build build-asan
 echo "== sanitizer and fuzz build: $((SECONDS - started))s"

@@ -101,6 +101,11 @@ class Canvas {
   // region it built could not be released.
   virtual bool InvalidateRegion(const std::array<DPoint, 5>& device) = 0;
 
+  // Bracket the drawing of one diagram object (its kind's name and its model object's ID, 0 for
+  // none), for surfaces that keep objects apart; calls do not nest.
+  virtual void BeginObject(const char* /*kind*/, int32_t /*model_id*/) {}
+  virtual void EndObject() {}
+
   // Horizontal and vertical dots per inch of the surface.
   virtual int32_t DpiX() const { return 96; }
   virtual int32_t DpiY() const { return 96; }

@@ -68,8 +68,13 @@ bool ConnectorShape::Contains(int32_t x, int32_t y) const {
 }
 
 DPoint ConnectorShape::DefaultLabelCorner() const {
-  const DPoint mid = RouteMidpoint(Route());
-  return {mid.x + kLabelGap, mid.y - label_h_ - kLabelGap};
+  const auto& route = Route();
+  const DPoint mid = RouteMidpoint(route);
+  // above the middle of a horizontal middle segment, so it stays clear of the boxes at its ends;
+  // beside the middle of any other
+  const size_t i = route.size() >= 2 ? (route.size() - 1) / 2 : 0;
+  const bool horizontal = route.size() >= 2 && route[i].y == route[i + 1].y;
+  return {horizontal ? mid.x - label_w_ / 2 : mid.x + kLabelGap, mid.y - label_h_ - kLabelGap};
 }
 
 DRect ConnectorShape::GetLabelRect() const {

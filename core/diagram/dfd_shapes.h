@@ -13,10 +13,6 @@
 
 namespace dravelin {
 
-constexpr uint8_t kKindProcess = 6;
-constexpr uint8_t kKindDataStore = 8;
-constexpr uint8_t kKindTerminator = 9;
-
 // What a data-flow symbol shows.
 struct DfdContent {
   std::string name;

@@ -16,7 +16,6 @@ namespace dravelin {
 
 namespace {
 
-constexpr uint8_t kKindInheritNode = 1;
 constexpr int32_t kMainSubmodel = 0;
 constexpr int32_t kAreaMargin = 1000;
 

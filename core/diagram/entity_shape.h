@@ -32,8 +32,6 @@ struct EntityContent {
   DColor color = kWhite;
 };
 
-constexpr uint8_t kKindEntity = kKindCtrlDrag;  // a Ctrl-drag hands an entity to the host
-
 class EntityShape : public tgraph_entita_abs {
  public:
   EntityShape(tgraphcontext& context, const ShapeOptions& options, EntityContent content);

@@ -11,8 +11,6 @@
 
 namespace dravelin {
 
-constexpr uint8_t kKindFreeText = 5;
-
 class FreeTextShape : public tgraph_shape_abs {
  public:
   FreeTextShape(tgraphcontext& context, const ShapeOptions& options,

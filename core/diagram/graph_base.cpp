@@ -1,8 +1,17 @@
 #include "core/diagram/graph_base.h"
 
+#include <iterator>
+
 #include "core/diagram/graphcontext.h"
 
 namespace dravelin {
+
+const char* KindName(uint8_t kind) {
+  static constexpr const char* kNames[] = {
+      "entity", "inheritance", "stamp",   "relationship", "inheritance-link",
+      "free-text", "process", "flow", "data-store", "terminator"};
+  return kind < std::size(kNames) ? kNames[kind] : "object";
+}
 
 void TGraph_Base::Paint() { Context->ApplyMapping(); }
 

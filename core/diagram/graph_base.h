@@ -15,11 +15,21 @@ class tgraphcontext;
 // Which layer an object joins when it is created.
 enum class Layer : uint8_t { None, Front, Back };
 
-// Kind codes with a role in the engine: connectors whose label can be dragged (and which never
-// join a multiple selection), and objects a Ctrl-drag hands to the host.
+// Kind codes of the drawn objects. Connectors whose label can be dragged (relationship and flow
+// lines) never join a multiple selection; a Ctrl-drag hands kind-0 objects (entities) to the host.
 constexpr uint8_t kKindCtrlDrag = 0;
+constexpr uint8_t kKindEntity = kKindCtrlDrag;
+constexpr uint8_t kKindInheritNode = 1;
+constexpr uint8_t kKindStamp = 2;
 constexpr uint8_t kKindRelationLine = 3;
+constexpr uint8_t kKindInheritLink = 4;
+constexpr uint8_t kKindFreeText = 5;
+constexpr uint8_t kKindProcess = 6;
 constexpr uint8_t kKindFlowLine = 7;
+constexpr uint8_t kKindDataStore = 8;
+constexpr uint8_t kKindTerminator = 9;
+// The kind's name for exported pictures ("entity", "relationship", …); "object" for others.
+const char* KindName(uint8_t kind);
 inline bool IsLabelConnector(uint8_t kind) {
   return kind == kKindRelationLine || kind == kKindFlowLine;
 }

@@ -86,11 +86,16 @@ void tgraphcontext::Paint(bool full) {
     LayoutChanged();
     LayoutDirty = false;
   }
-  for (size_t i = 0; i < BackLayer.Count(); ++i)
-    if (TGraph_Base* o = BackLayer.Get(i); o->Visible) o->Draw();
-  for (size_t i = 0; i < FrontLayer.Count(); ++i)
-    if (TGraph_Base* o = FrontLayer.Get(i); o->Visible) o->Draw();
+  for (size_t i = 0; i < BackLayer.Count(); ++i) DrawObject(*BackLayer.Get(i));
+  for (size_t i = 0; i < FrontLayer.Count(); ++i) DrawObject(*FrontLayer.Get(i));
   if (Printing) BlankPrintMargins();
+}
+
+void tgraphcontext::DrawObject(TGraph_Base& object) {
+  if (!object.Visible) return;
+  canvas->BeginObject(KindName(object.Kind()), object.ModelId);
+  object.Draw();
+  canvas->EndObject();
 }
 
 void tgraphcontext::PaintTo(Canvas& other, bool full) {
@@ -111,8 +116,7 @@ void tgraphcontext::PaintArea(const DRect& area) {
   }
   canvas->SetClip(area);
   // the shadow and the selection marks reach 4 units beyond an object's rectangle
-  for (TGraph_Base* o : Index().Query(area.Grown(4)))
-    if (o->Visible) o->Draw();
+  for (TGraph_Base* o : Index().Query(area.Grown(4))) DrawObject(*o);
   canvas->ClearClip();
 }
 

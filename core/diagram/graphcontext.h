@@ -234,6 +234,8 @@ class tgraphcontext {
   void PaintBackground(const DRect* area);
   void PaintPageLabels(const DRect* area);
   void BlankPrintMargins();
+  // Draws a visible object between the canvas's object brackets.
+  void DrawObject(TGraph_Base& object);
   void BeginMove(int32_t x, int32_t y);
   void BeginResize();
   void BeginLabelMove(TGraph_Base* object, int32_t x, int32_t y);

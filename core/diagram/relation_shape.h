@@ -29,8 +29,6 @@ class RelationShape : public ConnectorShape {
   static PenStyle LineStyle(uint8_t kind);
 };
 
-constexpr uint8_t kKindInheritLink = 4;
-
 class InheritLinkShape : public ConnectorShape {
  public:
   using ConnectorShape::ConnectorShape;

@@ -9,6 +9,7 @@ namespace {
 constexpr int32_t kLaneStep = 10;
 constexpr int32_t kMinOverlap = 10;  // a shared span narrower than this gets a bent route
 constexpr int32_t kLoop = 24;        // how far a self loop stands off the box
+constexpr int32_t kTurnRoom = 30;    // a gap this high between rows takes a route's turns
 
 int32_t LaneOffset(int lane) {
   const int32_t step = (lane + 1) / 2 * kLaneStep;
@@ -64,10 +65,11 @@ std::vector<DPoint> RouteBetween(const DRect& a, const DRect& b, int lane, bool 
                              : std::vector<DPoint>{{a.left, y}, {b.right, y}};
   }
   // diagonal neighbours: leave and enter on the sides facing each other, turning twice in the
-  // gap between the boxes, so the route never crosses either box
+  // gap between the boxes, so the route never crosses either box; the gap between two rows is
+  // preferred, as diagrams set parents above children and rows keep their gaps free
   const int32_t gap_x = b.left >= a.right ? b.left - a.right : a.left - b.right;
   const int32_t gap_y = b.top >= a.bottom ? b.top - a.bottom : a.top - b.bottom;
-  if (gap_x >= gap_y) {
+  if (gap_y < kTurnRoom && gap_x >= gap_y) {
     const bool right = b.left >= a.right;
     const int32_t ax = right ? a.right : a.left, bx = right ? b.left : b.right;
     const int32_t lo = std::min(ax, bx), hi = std::max(ax, bx);

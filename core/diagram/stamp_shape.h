@@ -12,8 +12,6 @@
 
 namespace dravelin {
 
-constexpr uint8_t kKindStamp = 2;
-
 class StampShape : public tgraph_razitko_abs {
  public:
   // rows: (caption, value) pairs in the order shown.

@@ -1,0 +1,128 @@
+// dravelin render: a diagram of a model drawn to a PNG image, an SVG document or PDF pages, by the
+// same drawing the desktop program shows.
+#include <iostream>
+#include <memory>
+
+#include "cli/commands.h"
+#include "cli/diagram_choice.h"
+#include "cli/with_model.h"
+#ifdef DRAVELIN_HAVE_RENDER
+#include <QBuffer>
+#include <QSaveFile>
+
+#include "render/diagram_picture.h"
+#include "render/gui_session.h"
+#endif
+
+namespace dravelin::cli {
+
+namespace {
+
+struct RenderArgs {
+  std::string model, submodel, dfd, output;
+  int32_t zoom = 100;
+  bool single_page = false;
+};
+
+#ifdef DRAVELIN_HAVE_RENDER
+
+// Qt's own notes (about its runtime folder, fonts and the like) are not the command's output;
+// only its errors reach stderr.
+void QtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    std::cerr << "dravelin: " << message.toStdString() << '\n';
+}
+
+// Writes the picture of the chosen diagram in the output's format; the file is replaced only
+// when the whole picture was made.
+int WritePicture(const TProjekt& project, const render::DiagramChoice& which,
+                 render::PictureFormat format, const RenderArgs& args) {
+  render::DiagramPicture picture(project, which);
+  QByteArray bytes;
+  if (format == render::PictureFormat::Png) {
+    const QImage image = picture.Image(args.zoom);
+    if (image.isNull()) {
+      std::cerr << "dravelin: the picture at " << args.zoom << " % is larger than an image can be";
+      if (const int32_t fits = picture.LargestImageZoom(); fits > 0)
+        std::cerr << "; --zoom " << fits << " or less fits, or write an SVG or PDF file";
+      std::cerr << '\n';
+      return kUsage;
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+  } else if (format == render::PictureFormat::Svg) {
+    bytes = picture.Svg(args.zoom);
+  } else {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const int32_t pages = picture.Pdf(buffer, args.single_page, project.FileName);
+    std::cerr << args.output << ": " << pages << (pages == 1 ? " page\n" : " pages\n");
+  }
+  QSaveFile file(QString::fromStdString(args.output));
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    std::cerr << args.output << ": " << file.errorString().toStdString() << '\n';
+    return kIoError;
+  }
+  return kOk;
+}
+
+int RunRender(const RenderArgs& args) {
+  const auto format = render::PictureFormatOf(args.output);
+  if (!format) {
+    std::cerr << "dravelin: the output must end in .png, .svg or .pdf: " << args.output << '\n';
+    return kUsage;
+  }
+  if (args.zoom < 1 || args.zoom > 1000) {
+    std::cerr << "dravelin: --zoom must be between 1 and 1000 (percent)\n";
+    return kUsage;
+  }
+  qInstallMessageHandler(QtErrorsOnly);
+  render::EnsureGuiApplication();
+  return WithModel(args.model, ModelUse::Read, [&](TProjekt& project, std::string&, TGlobal&) {
+    render::DiagramChoice which;
+    if (!args.dfd.empty()) {
+      which.dfd_level = FindDataFlowLevel(project, args.dfd);
+      if (!which.dfd_level) {
+        std::cerr << args.model << ": no process \"" << args.dfd
+                  << "\" (a process ID or name, or top)\n";
+        return int{kUsage};
+      }
+    } else if (const auto submodel = FindSubmodel(project, args.submodel)) {
+      which.submodel = *submodel;
+    } else {
+      std::cerr << args.model << ": no submodel \"" << args.submodel << "\"\n";
+      return int{kUsage};
+    }
+    return WritePicture(project, which, *format, args);
+  });
+}
+
+#else
+
+int RunRender(const RenderArgs&) {
+  std::cerr << "dravelin: render needs the build with Qt (configure with -DDRAVELIN_GUI=ON)\n";
+  return kUsage;
+}
+
+#endif
+
+}  // namespace
+
+void RegisterRenderCommand(CLI::App& app) {
+  auto args = std::make_shared<RenderArgs>();
+  CLI::App* render = app.add_subcommand(
+      "render", "Draw a diagram of a model to a PNG image, an SVG document or PDF pages");
+  render->add_option("MODEL", args->model, "model file (it is not changed)")->required();
+  render->add_option("--submodel", args->submodel, "submodel name or ID (default: the main one)");
+  render->add_option("--dfd", args->dfd,
+                     "a data-flow level instead: the process ID or name whose decomposition it "
+                     "is, or top");
+  render->add_option("-o,--output", args->output, "picture file: .png, .svg or .pdf")->required();
+  render->add_option("--zoom", args->zoom, "zoom in percent for PNG and SVG (default 100)");
+  render->add_flag("--single-page", args->single_page,
+                   "PDF: the whole diagram on one page instead of the printed pages");
+  render->callback([args] { ExitStatus() = RunRender(*args); });
+}
+
+}  // namespace dravelin::cli

@@ -1,0 +1,157 @@
+// Images, SVG documents and PDF pages of a diagram.
+#include "render/diagram_picture.h"
+
+#include <QPdfWriter>
+#include <algorithm>
+#include <cmath>
+
+#include "core/diagram/print_pages.h"
+#include "core/platform/text.h"
+#include "core/project/projekt.h"
+#include "render/svg_canvas.h"
+
+namespace dravelin::render {
+
+namespace {
+
+constexpr int32_t kMargin = 20;             // diagram units around the drawing
+constexpr int64_t kMaxImageSide = 32767;    // what the raster engine can address
+constexpr int64_t kMaxImagePixels = 1 << 28;  // 1 GiB at four bytes a pixel
+constexpr int kPdfDpi = 300;
+
+int64_t Scaled(int32_t units, int32_t zoom) {
+  return (int64_t{units} * zoom + 99) / 100;
+}
+
+}  // namespace
+
+std::optional<PictureFormat> PictureFormatOf(std::string_view path) {
+  const std::string name = LowerCase(path);
+  if (name.ends_with(".png")) return PictureFormat::Png;
+  if (name.ends_with(".svg")) return PictureFormat::Svg;
+  if (name.ends_with(".pdf")) return PictureFormat::Pdf;
+  return std::nullopt;
+}
+
+DiagramPicture::DiagramPicture(const TProjekt& project, const DiagramChoice& which) {
+  if (which.dfd_level)
+    scene_.ShowDataFlowLevel(project, *which.dfd_level);
+  else
+    valid_ = scene_.ShowSubmodel(project, which.submodel);
+  // the grid and the page boundaries help on the screen; pictures go without them
+  context_.ShowGrid = false;
+  context_.PageVisible = false;
+}
+
+DRect DiagramPicture::Extent() {
+  context_.PrepareRepaint();
+  std::optional<DRect> extent;
+  for (tlistbase* layer : {&context_.BackLayer, &context_.FrontLayer})
+    for (size_t i = 0; i < layer->Count(); ++i) {
+      const TGraph_Base* o = layer->Get(i);
+      if (!o->Visible) continue;
+      const DRect r = o->HitBounds();
+      extent = extent ? extent->United(r) : r;
+    }
+  return extent.value_or(DRect{}).Grown(kMargin);
+}
+
+QSize DiagramPicture::PictureSize(int32_t zoom) {
+  const DRect extent = Extent();
+  const int64_t w = Scaled(extent.Width(), zoom), h = Scaled(extent.Height(), zoom);
+  if (w > kMaxImageSide || h > kMaxImageSide || w * h > kMaxImagePixels) return {};
+  return QSize(static_cast<int>(w), static_cast<int>(h));
+}
+
+int32_t DiagramPicture::LargestImageZoom() {
+  int32_t zoom = 400;
+  while (zoom > 0 && !PictureSize(zoom).isValid()) --zoom;
+  return zoom;
+}
+
+void DiagramPicture::PaintOn(Canvas& canvas) {
+  context_.PaintTo(canvas, true);
+  context_.ApplyMapping();  // the measuring canvas takes the mapping back
+}
+
+QImage DiagramPicture::Image(int32_t zoom) {
+  context_.SetZoom(zoom);
+  const QSize size = PictureSize(zoom);
+  if (!size.isValid()) return {};
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(ToQColor(context_.BackgroundColor));
+  QPainter painter(&image);
+  PainterCanvas canvas(painter, 96.0);
+  const DRect extent = Extent();
+  canvas.SetOrigin({extent.left, extent.top});
+  PaintOn(canvas);
+  return image;
+}
+
+QByteArray DiagramPicture::Svg(int32_t zoom) {
+  context_.SetZoom(zoom);
+  const DRect extent = Extent();
+  SvgCanvas canvas(static_cast<int32_t>(Scaled(extent.Width(), zoom)),
+                   static_cast<int32_t>(Scaled(extent.Height(), zoom)), {extent.left, extent.top});
+  if (context_.BackgroundColor != kWhite) {
+    DBrush background{context_.BackgroundColor, BrushStyle::Solid};
+    canvas.SetBrush(background);
+    canvas.FillRect(extent);
+  }
+  PaintOn(canvas);
+  return canvas.Finish();
+}
+
+int32_t DiagramPicture::PrintPagesOn(QPainter& painter, QPdfWriter& writer, PainterCanvas& canvas) {
+  // the print mode draws a diagram unit as a hundredth of an inch on the printer's page
+  context_.Printer = PrinterMetrics{writer.width(), writer.height(), kPdfDpi, kPdfDpi};
+  context_.MapMode = 5;
+  context_.Printing = true;
+  context_.PageVisible = true;  // each page carries its "[column,row]" label
+  Canvas* screen = context_.canvas;
+  context_.canvas = &canvas;
+  context_.ComputePageSize();
+  context_.PrepareRepaint();
+  const PrintPages pages = PrintPages::Of(context_);
+  for (int32_t n = 1; n <= pages.count; ++n) {
+    if (n > 1) writer.newPage();
+    context_.PageColumn = pages.ColumnOf(n);
+    context_.PageRow = pages.RowOf(n);
+    context_.Paint(false);
+  }
+  painter.end();
+  context_.canvas = screen;
+  context_.MapMode = kMapScreen;
+  context_.Printing = false;
+  context_.PageVisible = false;
+  context_.PageColumn = context_.PageRow = 1;
+  context_.Printer.reset();
+  context_.ComputePageSize();
+  return pages.count;
+}
+
+int32_t DiagramPicture::Pdf(QIODevice& out, bool single_page, const std::string& title) {
+  QPdfWriter writer(&out);
+  writer.setResolution(kPdfDpi);
+  writer.setTitle(ToQString(title));
+  writer.setCreator("Dravelin");
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+  const DRect extent = Extent();
+  if (single_page && extent.Width() > extent.Height())
+    writer.setPageOrientation(QPageLayout::Landscape);
+  QPainter painter(&writer);
+  PainterCanvas canvas(painter, kPdfDpi, 100);
+  if (!single_page) return PrintPagesOn(painter, writer, canvas);
+  // the whole extent fitted onto the page's printable area, in screen units
+  const double width = writer.width() * 96.0 / kPdfDpi, height = writer.height() * 96.0 / kPdfDpi;
+  const double fit = std::min(width / std::max(extent.Width(), 1),
+                              height / std::max(extent.Height(), 1));
+  context_.SetZoom(std::clamp(static_cast<int32_t>(std::floor(fit * 100)), 1, 100));
+  canvas.SetOrigin({extent.left, extent.top});
+  PaintOn(canvas);
+  painter.end();
+  return 1;
+}
+
+}  // namespace dravelin::render
