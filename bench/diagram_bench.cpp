@@ -9,36 +9,19 @@
 
 #include "core/diagram/diagram_scene.h"
 #include "core/diagram/recording_canvas.h"
-#include "core/project/submodel_ops.h"
 #include "model_maker.h"
 
 namespace dravelin::bench {
 namespace {
 
-constexpr int32_t kPlatform = 80;  // Firebird 3
-constexpr int32_t kColumns = 45;   // entities per row of the grid they are laid out in
-constexpr int32_t kCellWidth = 320, kCellHeight = 480;
-
-// The large model with its entities on a grid, data types shown, shown in the main submodel.
+// The large model on a grid, shown in the main submodel.
 struct Diagram {
   std::unique_ptr<TProjekt> project;
   RecordingCanvas canvas;
   tgraphcontext context{canvas};
   DiagramScene scene{context};
 
-  explicit Diagram(int entities) {
-    ModelShape shape;
-    shape.entities = entities;
-    shape.relationships = entities / 5 * 6;
-    project = MakeLargeModelOn(kPlatform, shape);
-    EnsureMainSubmodel(*project);
-    TSubmodel* main = project->Submodels.FindById(0);
-    main->LDATATYPE = true;
-    int i = 0;
-    for (TEntita& e : project->Entities) {
-      e.POS = {40 + i % kColumns * kCellWidth, 40 + i / kColumns * kCellHeight};
-      ++i;
-    }
+  explicit Diagram(int entities) : project(MakeDiagramModel(entities)) {
     scene.ShowSubmodel(*project, 0);
   }
 };

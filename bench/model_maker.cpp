@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "core/model/typ.h"
+#include "core/project/submodel_ops.h"
 
 namespace dravelin::bench {
 
@@ -130,6 +131,22 @@ std::unique_ptr<TProjekt> MakeLargeModelOn(int32_t platform, const ModelShape& s
   }
   p->MigrateAllEntities();
   return p;
+}
+
+std::unique_ptr<TProjekt> MakeDiagramModel(int entities) {
+  constexpr int32_t kFirebird3 = 80, kColumns = 45, kCellWidth = 320, kCellHeight = 480;
+  ModelShape shape;
+  shape.entities = entities;
+  shape.relationships = entities / 5 * 6;
+  auto project = MakeLargeModelOn(kFirebird3, shape);
+  EnsureMainSubmodel(*project);
+  project->Submodels.FindById(0)->LDATATYPE = true;
+  int i = 0;
+  for (TEntita& e : project->Entities) {
+    e.POS = {40 + i % kColumns * kCellWidth, 40 + i / kColumns * kCellHeight};
+    ++i;
+  }
+  return project;
 }
 
 }  // namespace dravelin::bench

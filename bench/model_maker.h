@@ -33,4 +33,9 @@ TGlobal& BenchPlatforms();
 // derived.
 std::unique_ptr<TProjekt> MakeLargeModelOn(int32_t platform, const ModelShape& shape = {});
 
+// The large model on Firebird 3 as the diagram benchmarks draw it: the entities, six
+// relationships per five entities, on a grid 45 columns wide (320 × 480 units a cell), in the main
+// submodel with data types shown.
+std::unique_ptr<TProjekt> MakeDiagramModel(int entities);
+
 }  // namespace dravelin::bench

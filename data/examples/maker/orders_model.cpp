@@ -339,13 +339,25 @@ void BuildOrdersModel(ExampleBuilder& b) {
   b.Grant(*manager, kGranteeRole, *invoice, kPermTable, "SIUDR");
   b.Grant(*bob, kGranteeUser, *view, kPermView, "S");
 
+  // the main diagram: parents above their children, each area's tables side by side
+  const std::pair<TEntita*, TPoint> places[] = {
+      {country, {40, 40}},          {customer, {300, 40}},         {status, {560, 40}},
+      {method, {800, 40}},          {employee, {1040, 40}},        {category, {1340, 40}},
+      {address, {40, 300}},         {person, {230, 320}},          {company, {420, 320}},
+      {order, {660, 300}},          {supplier, {1100, 300}},       {event, {420, 580}},
+      {invoice, {580, 580}},        {payment, {820, 580}},         {line, {1000, 580}},
+      {warehouse, {1160, 580}},     {product, {1340, 560}},        {carrier, {440, 820}},
+      {shipment, {700, 820}},       {shipment_line, {980, 820}},   {stock, {1250, 820}}};
+  for (auto& [entity, pos] : places) entity->POS = pos;
+  node->POS = {367, 250};
+
   // the main diagram's stamp and notes
   TRazitko_item* stamp = AddStamp(p);
   stamp->NAME = "stamp";
-  stamp->POS = {1200, 900};
+  stamp->POS = {1200, 1060};
   TFreetext* note = AddFreeText(p);
   note->NAME = "note";
-  note->POS = {40, 900};
+  note->POS = {40, 1060};
   note->TEXT = {"Order management example.", "Prices are in the order's currency."};
 
   AddDataFlowDiagram(p, *order);

@@ -1,0 +1,54 @@
+// The Qt surfaces on the large model: the whole extent of a 2,000-entity submodel painted into a
+// 4,096-pixel-wide image, and the 10,000-entity model written as an SVG document. Each timing
+// includes measuring every text again, as a picture of a changed model does.
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+#include "model_maker.h"
+#include "render/diagram_picture.h"
+#include "render/gui_session.h"
+
+namespace dravelin::bench {
+namespace {
+
+struct Picture {
+  std::unique_ptr<TProjekt> project;
+  std::unique_ptr<render::DiagramPicture> picture;
+  explicit Picture(int entities) : project(MakeDiagramModel(entities)) {
+    render::EnsureGuiApplication();
+    picture = std::make_unique<render::DiagramPicture>(*project, render::DiagramChoice{});
+  }
+};
+
+render::DiagramPicture& PictureOf(int entities) {
+  static std::map<int, std::unique_ptr<Picture>> made;
+  auto& p = made[entities];
+  if (!p) p = std::make_unique<Picture>(entities);
+  return *p->picture;
+}
+
+void BM_ImageOfWholeExtent(benchmark::State& state) {
+  render::DiagramPicture& picture = PictureOf(static_cast<int>(state.range(0)));
+  const DRect extent = picture.Extent();
+  const int32_t zoom = static_cast<int32_t>(4096LL * 100 / extent.Width());
+  QSize size;
+  for (auto _ : state) size = picture.Image(zoom).size();
+  state.counters["zoom"] = zoom;
+  state.counters["width"] = size.width();
+  state.counters["height"] = size.height();
+}
+BENCHMARK(BM_ImageOfWholeExtent)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_SvgOfWholeModel(benchmark::State& state) {
+  render::DiagramPicture& picture = PictureOf(static_cast<int>(state.range(0)));
+  qsizetype bytes = 0;
+  for (auto _ : state) bytes = picture.Svg(100).size();
+  state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(BM_SvgOfWholeModel)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace dravelin::bench
+
+BENCHMARK_MAIN();
