@@ -28,17 +28,30 @@ render::DiagramPicture& PictureOf(int entities) {
   return *p->picture;
 }
 
-void BM_ImageOfWholeExtent(benchmark::State& state) {
-  render::DiagramPicture& picture = PictureOf(static_cast<int>(state.range(0)));
-  const DRect extent = picture.Extent();
-  const int32_t zoom = static_cast<int32_t>(4096LL * 100 / extent.Width());
-  QSize size;
-  for (auto _ : state) size = picture.Image(zoom).size();
-  state.counters["zoom"] = zoom;
-  state.counters["width"] = size.width();
-  state.counters["height"] = size.height();
+// The zoom at which the whole extent is 4,096 pixels wide.
+int32_t ZoomFor4096(render::DiagramPicture& picture) {
+  return static_cast<int32_t>(4096LL * 100 / picture.Extent().Width());
 }
-BENCHMARK(BM_ImageOfWholeExtent)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// Repainting an image of the whole extent, as a window or an export that keeps its image does.
+void BM_PaintWholeExtent(benchmark::State& state) {
+  render::DiagramPicture& picture = PictureOf(static_cast<int>(state.range(0)));
+  const int32_t zoom = ZoomFor4096(picture);
+  QImage image;
+  for (auto _ : state) picture.PaintImage(image, zoom);
+  state.counters["zoom"] = zoom;
+  state.counters["width"] = image.width();
+  state.counters["height"] = image.height();
+}
+BENCHMARK(BM_PaintWholeExtent)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The same with a new image each time: the memory of 24 million pixels is part of the cost.
+void BM_NewImageOfWholeExtent(benchmark::State& state) {
+  render::DiagramPicture& picture = PictureOf(static_cast<int>(state.range(0)));
+  const int32_t zoom = ZoomFor4096(picture);
+  for (auto _ : state) benchmark::DoNotOptimize(picture.Image(zoom));
+}
+BENCHMARK(BM_NewImageOfWholeExtent)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_SvgOfWholeModel(benchmark::State& state) {
   render::DiagramPicture& picture = PictureOf(static_cast<int>(state.range(0)));

@@ -45,6 +45,10 @@ DiagramPicture::DiagramPicture(const TProjekt& project, const DiagramChoice& whi
 
 DRect DiagramPicture::Extent() {
   context_.PrepareRepaint();
+  return MeasuredExtent();
+}
+
+DRect DiagramPicture::MeasuredExtent() {
   std::optional<DRect> extent;
   for (tlistbase* layer : {&context_.BackLayer, &context_.FrontLayer})
     for (size_t i = 0; i < layer->Count(); ++i) {
@@ -56,36 +60,52 @@ DRect DiagramPicture::Extent() {
   return extent.value_or(DRect{}).Grown(kMargin);
 }
 
-QSize DiagramPicture::PictureSize(int32_t zoom) {
-  const DRect extent = Extent();
+QSize DiagramPicture::PictureSize(int32_t zoom) { return SizeOf(Extent(), zoom); }
+
+QSize DiagramPicture::SizeOf(const DRect& extent, int32_t zoom) {
   const int64_t w = Scaled(extent.Width(), zoom), h = Scaled(extent.Height(), zoom);
   if (w > kMaxImageSide || h > kMaxImageSide || w * h > kMaxImagePixels) return {};
   return QSize(static_cast<int>(w), static_cast<int>(h));
 }
 
 int32_t DiagramPicture::LargestImageZoom() {
+  const DRect extent = Extent();
   int32_t zoom = 400;
-  while (zoom > 0 && !PictureSize(zoom).isValid()) --zoom;
+  while (zoom > 0 && !SizeOf(extent, zoom).isValid()) --zoom;
   return zoom;
 }
 
 void DiagramPicture::PaintOn(Canvas& canvas) {
-  context_.PaintTo(canvas, true);
-  context_.ApplyMapping();  // the measuring canvas takes the mapping back
+  // the shapes were measured by Extent, and every surface measures text alike
+  Canvas* measuring = context_.canvas;
+  context_.canvas = &canvas;
+  context_.Paint(true);
+  context_.canvas = measuring;
+  context_.ApplyMapping();
 }
 
 QImage DiagramPicture::Image(int32_t zoom) {
+  QImage image;
+  PaintImage(image, zoom);
+  return image;
+}
+
+bool DiagramPicture::PaintImage(QImage& image, int32_t zoom) {
   context_.SetZoom(zoom);
-  const QSize size = PictureSize(zoom);
-  if (!size.isValid()) return {};
-  QImage image(size, QImage::Format_RGB32);
+  const DRect extent = Extent();
+  const QSize size = SizeOf(extent, zoom);
+  if (!size.isValid()) {
+    image = QImage();
+    return false;
+  }
+  if (image.size() != size || image.format() != QImage::Format_RGB32)
+    image = QImage(size, QImage::Format_RGB32);
   image.fill(ToQColor(context_.BackgroundColor));
   QPainter painter(&image);
   PainterCanvas canvas(painter, 96.0);
-  const DRect extent = Extent();
   canvas.SetOrigin({extent.left, extent.top});
   PaintOn(canvas);
-  return image;
+  return true;
 }
 
 QByteArray DiagramPicture::Svg(int32_t zoom) {
@@ -137,7 +157,7 @@ int32_t DiagramPicture::Pdf(QIODevice& out, bool single_page, const std::string&
   writer.setCreator("Dravelin");
   writer.setPageSize(QPageSize(QPageSize::A4));
   writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-  const DRect extent = Extent();
+  DRect extent = Extent();
   if (single_page && extent.Width() > extent.Height())
     writer.setPageOrientation(QPageLayout::Landscape);
   QPainter painter(&writer);
@@ -148,6 +168,7 @@ int32_t DiagramPicture::Pdf(QIODevice& out, bool single_page, const std::string&
   const double fit = std::min(width / std::max(extent.Width(), 1),
                               height / std::max(extent.Height(), 1));
   context_.SetZoom(std::clamp(static_cast<int32_t>(std::floor(fit * 100)), 1, 100));
+  extent = Extent();
   canvas.SetOrigin({extent.left, extent.top});
   PaintOn(canvas);
   painter.end();

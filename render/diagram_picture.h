@@ -53,6 +53,9 @@ class DiagramPicture {
   // The whole extent at the zoom on a white (or the diagram's) background; a null image when
   // PictureSize is beyond what an image can hold.
   QImage Image(int32_t zoom);
+  // Image into an image of the right size, which is kept when it has that size already; false
+  // (and a null image) when the picture is too large.
+  bool PaintImage(QImage& image, int32_t zoom);
   // The whole extent at the zoom as an SVG document.
   QByteArray Svg(int32_t zoom);
   // PDF pages on A4 to the device: the printed diagram's pages with their page labels, or the
@@ -60,6 +63,10 @@ class DiagramPicture {
   int32_t Pdf(QIODevice& out, bool single_page, const std::string& title);
 
  private:
+  // The extent of the shapes as last measured.
+  DRect MeasuredExtent();
+  static QSize SizeOf(const DRect& extent, int32_t zoom);
+  // Paints the measured shapes on the canvas.
   void PaintOn(Canvas& canvas);
   int32_t PrintPagesOn(QPainter& painter, QPdfWriter& writer, PainterCanvas& canvas);
 

@@ -59,6 +59,10 @@ class PainterCanvas : public Canvas {
   SurfaceMapping mapping_;
   SurfaceFont font_;
   DPen pen_;
+  // the pen the painter holds, when it holds ours
+  bool applied_ = false;
+  DPen applied_pen_;
+  double applied_width_ = 0;
   DBrush brush_;
   QPointF position_;
   int32_t reported_dpi_;

@@ -2,7 +2,11 @@
 #include "render/qt_drawing.h"
 
 #include <QFontInfo>
+#include <QTextLayout>
+#include <QTextOption>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 namespace dravelin::render {
 
@@ -61,28 +65,97 @@ void SurfaceMapping::Update() {
   transform_ = QTransform(sx, 0, 0, sy, -origin_.x * sx, -origin_.y * sy);
 }
 
-void SurfaceFont::Set(const TFont& font, DColor color, const SurfaceMapping& mapping) {
-  color_ = color;
-  QFont f(ToQString(font.name));
+namespace {
+
+// A model font at its size in logical units, and its measures.
+struct FontKey {
+  TFont font;
+  double units_per_inch;
+  bool operator==(const FontKey&) const = default;
+};
+struct FontKeyHash {
+  size_t operator()(const FontKey& k) const {
+    return std::hash<std::string>()(k.font.name) ^ (static_cast<size_t>(k.font.size) << 8) ^
+           (static_cast<size_t>(k.units_per_inch) << 16) ^ (k.font.bold ? 1u : 0u) ^
+           (k.font.italic ? 2u : 0u);
+  }
+};
+
+QFont MakeFont(const FontKey& key) {
+  QFont f(ToQString(key.font.name));
   f.setStyleHint(QFont::SansSerif);
   // whole logical units, as a font of the size is made on any surface
-  f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * mapping.UnitsPerInch() / 72.0))));
-  f.setBold(font.bold);
-  f.setItalic(font.italic);
-  f.setUnderline(font.underline);
-  f.setStrikeOut(font.strikeout);
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(key.font.size * key.units_per_inch / 72.0))));
+  f.setBold(key.font.bold);
+  f.setItalic(key.font.italic);
+  f.setUnderline(key.font.underline);
+  f.setStrikeOut(key.font.strikeout);
   // advances that scale with the zoom: the measure stays true however large the text is drawn
   f.setHintingPreference(QFont::PreferNoHinting);
   f.setKerning(false);
-  if (f == font_) return;
-  font_ = f;
-  metrics_ = QFontMetricsF(font_);
-  resolved_family_ = QFontInfo(font_).family();
+  return f;
 }
 
+}  // namespace
+
+struct SurfaceFont::Measured {
+  explicit Measured(const FontKey& key)
+      : font(MakeFont(key)), metrics(font), resolved_family(QFontInfo(font).family()) {}
+  static constexpr size_t kMaxTexts = 1 << 20;  // emptied when full
+  QFont font;
+  QFontMetricsF metrics;
+  QString resolved_family;
+  std::unordered_map<std::string, DSize> texts;
+  std::unordered_map<std::string, QList<QGlyphRun>> glyphs;
+};
+
+// Fonts are made and texts measured once a thread: finding a font and shaping text are the costly
+// parts of laying out a diagram, and every repaint measures the same texts again.
+SurfaceFont::Measured& SurfaceFont::MeasuredFor(const TFont& font, double units_per_inch) {
+  thread_local std::unordered_map<FontKey, std::unique_ptr<Measured>, FontKeyHash> fonts;
+  const FontKey key{font, units_per_inch};
+  auto& entry = fonts[key];
+  if (!entry) entry = std::make_unique<Measured>(key);
+  return *entry;
+}
+
+SurfaceFont::SurfaceFont() { Set(TFont{}, kBlack, SurfaceMapping(96.0)); }
+
+void SurfaceFont::Set(const TFont& font, DColor color, const SurfaceMapping& mapping) {
+  color_ = color;
+  if (measured_ && font == model_font_ && mapping.UnitsPerInch() == units_per_inch_) return;
+  model_font_ = font;
+  units_per_inch_ = mapping.UnitsPerInch();
+  measured_ = &MeasuredFor(font, units_per_inch_);
+}
+
+const QFont& SurfaceFont::font() const { return measured_->font; }
+const QFontMetricsF& SurfaceFont::metrics() const { return measured_->metrics; }
+const QString& SurfaceFont::resolved_family() const { return measured_->resolved_family; }
+
 DSize SurfaceFont::Measure(const std::string& text) const {
-  return {static_cast<int32_t>(std::ceil(metrics_.horizontalAdvance(ToQString(text)))),
-          static_cast<int32_t>(std::ceil(metrics_.height()))};
+  auto& texts = measured_->texts;
+  if (auto found = texts.find(text); found != texts.end()) return found->second;
+  if (texts.size() >= Measured::kMaxTexts) texts.clear();
+  const DSize size{
+      static_cast<int32_t>(std::ceil(measured_->metrics.horizontalAdvance(ToQString(text)))),
+      static_cast<int32_t>(std::ceil(measured_->metrics.height()))};
+  texts.emplace(text, size);
+  return size;
+}
+
+const QList<QGlyphRun>& SurfaceFont::Glyphs(const std::string& text) const {
+  auto& glyphs = measured_->glyphs;
+  if (auto found = glyphs.find(text); found != glyphs.end()) return found->second;
+  if (glyphs.size() >= Measured::kMaxTexts) glyphs.clear();
+  QTextLayout layout(ToQString(text), measured_->font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  layout.createLine().setPosition(QPointF(0, 0));
+  layout.endLayout();
+  return glyphs.emplace(text, layout.glyphRuns()).first->second;
 }
 
 }  // namespace dravelin::render

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QList>
 #include <QPointF>
 #include <QString>
 #include <QTransform>
@@ -59,19 +61,27 @@ class SurfaceMapping {
 // The current font of a surface: its size in logical units of the mapping, and its measure.
 class SurfaceFont {
  public:
+  // The default font on the screen until Set.
+  SurfaceFont();
   void Set(const TFont& font, DColor color, const SurfaceMapping& mapping);
-  const QFont& font() const { return font_; }
-  const QFontMetricsF& metrics() const { return metrics_; }
+  const QFont& font() const;
+  const QFontMetricsF& metrics() const;
   DColor color() const { return color_; }
   // The family the font system chose for the font (the text was measured in it).
-  const QString& resolved_family() const { return resolved_family_; }
+  const QString& resolved_family() const;
   // Width and height of one line, rounded up to whole logical units.
   DSize Measure(const std::string& text) const;
+  // The shaped glyphs of one line whose top-left corner is at (0, 0), for drawing without
+  // shaping the text again.
+  const QList<QGlyphRun>& Glyphs(const std::string& text) const;
 
  private:
-  QFont font_;
-  QFontMetricsF metrics_{QFont()};
-  QString resolved_family_;
+  struct Measured;
+  static Measured& MeasuredFor(const TFont& font, double units_per_inch);
+
+  TFont model_font_;
+  double units_per_inch_ = 0;
+  Measured* measured_ = nullptr;
   DColor color_ = kBlack;
 };
 
