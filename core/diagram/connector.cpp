@@ -70,11 +70,20 @@ bool ConnectorShape::Contains(int32_t x, int32_t y) const {
 DPoint ConnectorShape::DefaultLabelCorner() const {
   const auto& route = Route();
   const DPoint mid = RouteMidpoint(route);
-  // above the middle of a horizontal middle segment, so it stays clear of the boxes at its ends;
-  // beside the middle of any other
-  const size_t i = route.size() >= 2 ? (route.size() - 1) / 2 : 0;
-  const bool horizontal = route.size() >= 2 && route[i].y == route[i + 1].y;
-  return {horizontal ? mid.x - label_w_ / 2 : mid.x + kLabelGap, mid.y - label_h_ - kLabelGap};
+  // over the middle of a level middle segment, so it stays clear of the boxes at its ends, and
+  // on the outer side of a line moved off the centre line for its lane; beside the middle of any
+  // other segment
+  if (route.size() < 2) return {mid.x + kLabelGap, mid.y - label_h_ - kLabelGap};
+  const size_t i = (route.size() - 1) / 2;
+  const int32_t rise = std::abs(route[i + 1].y - route[i].y);
+  const int32_t run = std::abs(route[i + 1].x - route[i].x);
+  if (rise * 20 > run) return {mid.x + kLabelGap, mid.y - label_h_ - kLabelGap};
+  bool below = false;
+  if (From && To && From != To) {
+    const DRect a = EndRect(From, FromPoint), b = EndRect(To, ToPoint);
+    below = 2 * mid.y > (a.top + a.bottom + b.top + b.bottom) / 2;
+  }
+  return {mid.x - label_w_ / 2, below ? mid.y + kLabelGap : mid.y - label_h_ - kLabelGap};
 }
 
 DRect ConnectorShape::GetLabelRect() const {

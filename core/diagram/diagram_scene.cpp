@@ -25,8 +25,9 @@ class InheritNodeShape : public tgraph_inherit_abs {
   uint8_t Kind() const override { return kKindInheritNode; }
 };
 
-// A colour of 0 in the options means none was chosen: shapes stay white.
-DColor FillOr(DColor color) { return color == 0 ? kWhite : color; }
+// A fill colour: 0 (none chosen) and the desktop's system colours (high bit set, as new projects
+// default to) fill white.
+DColor FillOr(DColor color) { return color == 0 || (color & 0x80000000u) != 0 ? kWhite : color; }
 
 std::string DateText(TDateTime value) {
   const DateParts d = DecodeDate(value);

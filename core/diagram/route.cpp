@@ -1,5 +1,6 @@
 #include "core/diagram/route.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -20,6 +21,33 @@ int32_t LaneOffset(int lane) {
 int32_t Within(int32_t v, int32_t lo, int32_t hi) { return lo <= hi ? std::clamp(v, lo, hi) : v; }
 
 DPoint Centre(const DRect& r) { return {r.left + r.Width() / 2, r.top + r.Height() / 2}; }
+
+// Where the ray from origin (inside the box) toward the point leaves the box: exactly on the edge
+// it crosses, the other coordinate rounded onto the box.
+DPoint ExitPoint(const DRect& box, DPoint origin, DPoint toward) {
+  const double dx = toward.x - origin.x, dy = toward.y - origin.y;
+  const double tx = dx > 0 ? (box.right - origin.x) / dx : dx < 0 ? (box.left - origin.x) / dx : 1e300;
+  const double ty = dy > 0 ? (box.bottom - origin.y) / dy : dy < 0 ? (box.top - origin.y) / dy : 1e300;
+  if (tx <= ty) {
+    const auto y = static_cast<int32_t>(std::lround(origin.y + dy * tx));
+    return {dx > 0 ? box.right : box.left, std::clamp(y, box.top, box.bottom)};
+  }
+  const auto x = static_cast<int32_t>(std::lround(origin.x + dx * ty));
+  return {std::clamp(x, box.left, box.right), dy > 0 ? box.bottom : box.top};
+}
+
+// A direct line between the boxes moved sideways for its lane, where both boxes are wide enough.
+std::vector<DPoint> DirectLane(const DRect& a, const DRect& b, int lane) {
+  const DPoint ca = Centre(a), cb = Centre(b);
+  const double dx = cb.x - ca.x, dy = cb.y - ca.y, length = std::hypot(dx, dy);
+  const double shift = LaneOffset(lane);
+  const DPoint offset{static_cast<int32_t>(std::lround(-dy / length * shift)),
+                      static_cast<int32_t>(std::lround(dx / length * shift))};
+  const DPoint oa{ca.x + offset.x, ca.y + offset.y}, ob{cb.x + offset.x, cb.y + offset.y};
+  if (!a.StrictlyContains({oa.x, oa.y, oa.x, oa.y}) || !b.StrictlyContains({ob.x, ob.y, ob.x, ob.y}))
+    return {BorderPoint(a, cb), BorderPoint(b, ca)};
+  return {ExitPoint(a, oa, ob), ExitPoint(b, ob, oa)};
+}
 }  // namespace
 
 DPoint BorderPoint(const DRect& box, DPoint toward) {
@@ -49,7 +77,8 @@ std::vector<DPoint> SelfLoop(const DRect& box, int lane) {
 
 std::vector<DPoint> RouteBetween(const DRect& a, const DRect& b, int lane, bool orthogonal) {
   const DPoint ca = Centre(a), cb = Centre(b);
-  if (a.Intersects(b) || !orthogonal) return {BorderPoint(a, cb), BorderPoint(b, ca)};
+  if (a.Intersects(b) || (!orthogonal && lane == 0)) return {BorderPoint(a, cb), BorderPoint(b, ca)};
+  if (!orthogonal) return DirectLane(a, b, lane);
   const int32_t shift = LaneOffset(lane);
   // a shared horizontal span: one vertical run inside it
   const int32_t lo_x = std::max(a.left, b.left), hi_x = std::min(a.right, b.right);

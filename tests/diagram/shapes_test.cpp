@@ -207,6 +207,9 @@ TEST(Route, LanesSeparateParallelLines) {
   const DRect a{100, 100, 200, 160}, b{100, 300, 200, 360};
   EXPECT_NE(RouteBetween(a, b, 0, true)[0].x, RouteBetween(a, b, 1, true)[0].x);
   EXPECT_NE(RouteBetween(a, b, 1, true)[0].x, RouteBetween(a, b, 2, true)[0].x);
+  // direct lines too, in either direction
+  EXPECT_NE(RouteBetween(a, b, 0, false)[0].x, RouteBetween(a, b, 1, false)[0].x);
+  EXPECT_NE(RouteBetween(a, b, 0, false)[0].x, RouteBetween(b, a, 1, false)[1].x);
 }
 
 TEST(Route, DirectLinesStopAtTheBorders) {
@@ -220,9 +223,11 @@ TEST(Route, DirectLineEndsLieOnTheBordersOfOddSizedBoxes) {
   const DRect a{100, 100, 181, 157};
   for (const DRect& b : {DRect{300, 130, 377, 171}, DRect{90, 400, 141, 463},
                          DRect{-200, -150, -133, -97}, DRect{150, -300, 187, -233}}) {
-    const auto route = RouteBetween(a, b, 0, false);
-    EXPECT_TRUE(OnBorder(route.front(), a)) << b.left;
-    EXPECT_TRUE(OnBorder(route.back(), b)) << b.left;
+    for (int lane : {0, 1, 2}) {
+      const auto route = RouteBetween(a, b, lane, false);
+      EXPECT_TRUE(OnBorder(route.front(), a)) << b.left << " lane " << lane;
+      EXPECT_TRUE(OnBorder(route.back(), b)) << b.left << " lane " << lane;
+    }
   }
 }
 

@@ -80,10 +80,12 @@ struct ExamplePictures : ::testing::Test {
       // the PNG shows the box's frame and its text where the SVG puts them
       const QRect box = o.Frame().toRect();
       EXPECT_LT(qGray(image.pixel(box.left(), box.center().y())), 128) << o.id;
-      int ink = 0;
+      int ink = 0, inside = 0;
       for (int y = box.top() + 3; y < box.bottom() - 3; ++y)
-        for (int x = box.left() + 3; x < box.right() - 3; ++x) ink += qGray(image.pixel(x, y)) < 128;
+        for (int x = box.left() + 3; x < box.right() - 3; ++x, ++inside)
+          ink += qGray(image.pixel(x, y)) < 128;
       EXPECT_GT(ink, 10) << o.kind.toStdString() << ' ' << o.id << " has no text drawn";
+      EXPECT_LT(ink, inside / 3) << o.kind.toStdString() << ' ' << o.id << " is filled dark";
     }
     // boxes never overlap (their shadows, four units wide, may touch)
     for (size_t i = 0; i < nodes.size(); ++i)
