@@ -37,6 +37,8 @@ struct DBrush {
   BrushStyle style = BrushStyle::Solid;
   bool operator==(const DBrush&) const = default;
 };
+// The brush that fills nothing.
+constexpr DBrush kHollowBrush{kWhite, BrushStyle::Clear};
 
 // Coordinate modes: 8 is the screen (scaled, y down); 3, 5 and 6 are the fine print modes in
 // which page coordinates are tenths of a unit and y points up.

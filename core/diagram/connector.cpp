@@ -131,9 +131,7 @@ void ConnectorShape::PaintLabel() {
   if (Label.empty()) return;
   tgraphcontext& c = *Context;
   c.canvas->SetFont(options_->font, kBlack);
-  DBrush clear;
-  clear.style = BrushStyle::Clear;
-  c.canvas->SetBrush(clear);
+  c.canvas->SetBrush(kHollowBrush);
   const DRect r = GetLabelRect();
   c.PageTextOut(r.left, r.top, Label);
 }

@@ -49,9 +49,7 @@ void ProcessShape::Paint() {
   const int32_t rule = Y + line_h_ + 2 * kPad;
   c.PageMoveTo(X, rule);
   c.PageLineTo(X + Width, rule);
-  DBrush clear;
-  clear.style = BrushStyle::Clear;
-  c.canvas->SetBrush(clear);
+  c.canvas->SetBrush(kHollowBrush);
   c.canvas->SetFont(options_->font, kBlack);
   const DRect* clip = ManualSize ? &box : nullptr;
   if (!Content.number.empty()) {
@@ -82,9 +80,7 @@ void DataStoreShape::Paint() {
   c.PagePolyline({{X + Width, Y}, {X, Y}, {X, Y + Height}, {X + Width, Y + Height}});
   c.PageMoveTo(split, Y);
   c.PageLineTo(split, Y + Height);
-  DBrush clear;
-  clear.style = BrushStyle::Clear;
-  c.canvas->SetBrush(clear);
+  c.canvas->SetBrush(kHollowBrush);
   c.canvas->SetFont(options_->font, kBlack);
   const DRect* clip = ManualSize ? &box : nullptr;
   if (!Content.number.empty())
@@ -107,9 +103,7 @@ void TerminatorShape::Paint() {
   FramePen(2);
   c.canvas->SetBrush({Content.color});
   c.PageRectangle(box);
-  DBrush clear;
-  clear.style = BrushStyle::Clear;
-  c.canvas->SetBrush(clear);
+  c.canvas->SetBrush(kHollowBrush);
   c.canvas->SetFont(options_->font, kBlack);
   const DSize s = StackSize(name_lines_);
   DrawLines(c, name_lines_, X + (Width - s.cx) / 2, Y + (Height - s.cy) / 2,

@@ -34,9 +34,7 @@ void tgraph_line::MoveTo(int32_t x, int32_t y) {
 
 void Tgraph_shadow::Paint() {
   TGraph_Base::Paint();
-  DBrush clear;
-  clear.style = BrushStyle::Clear;
-  Context->canvas->SetBrush(clear);
+  Context->canvas->SetBrush(kHollowBrush);
   Context->canvas->Polyline(
       {{X, Y}, {X + Width, Y}, {X + Width, Y + Height}, {X, Y + Height}, {X, Y}});
 }

@@ -200,9 +200,7 @@ void EntityShape::Paint() {
     if (options_->indexes && !Content.indexes.empty()) separator(attrs_bottom_);
   }
 
-  DBrush clear;
-  clear.style = BrushStyle::Clear;
-  canvas.SetBrush(clear);
+  canvas.SetBrush(kHollowBrush);
   TFont bold = options_->font;
   bold.bold = true;
   bool first = true;

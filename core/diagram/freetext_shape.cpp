@@ -28,9 +28,7 @@ void FreeTextShape::Paint() {
   TGraph_Base::Paint();
   tgraphcontext& c = *Context;
   const DRect box{X, Y, X + Width, Y + Height};
-  DBrush clear;
-  clear.style = BrushStyle::Clear;
-  c.canvas->SetBrush(clear);
+  c.canvas->SetBrush(kHollowBrush);
   if (c.IsSelected(this) && !c.Printing) {
     c.UsePen(kBlack, PenStyle::Dot);
     c.PageRectangle(box);

@@ -15,9 +15,7 @@ int32_t RaiseToMin(int64_t v) {
 
 void tgraphcontext::PaintBackground(const DRect* area) {
   ApplyMapping();
-  DBrush clear;
-  clear.style = BrushStyle::Clear;
-  canvas->SetBrush(clear);
+  canvas->SetBrush(kHollowBrush);
   DPen pen;
   pen.mode = PenMode::MaskPenNot;
   if (PageVisible) {
@@ -52,9 +50,7 @@ void tgraphcontext::PaintPageLabels(const DRect* area) {
   ApplyMapping();
   DPen pen;
   canvas->SetPen(pen);
-  DBrush clear;
-  clear.style = BrushStyle::Clear;
-  canvas->SetBrush(clear);
+  canvas->SetBrush(kHollowBrush);
   canvas->SetFont(Font, kBlack);
   const int32_t columns = DiagramWidth / PageWidth + 2, rows = DiagramHeight / PageHeight + 2;
   for (int32_t n = 1; n <= columns; ++n) {

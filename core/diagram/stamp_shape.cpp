@@ -48,9 +48,7 @@ void StampShape::Paint() {
     c.PageMoveTo(X, y);
     c.PageLineTo(X + Width, y);
   }
-  DBrush clear;
-  clear.style = BrushStyle::Clear;
-  c.canvas->SetBrush(clear);
+  c.canvas->SetBrush(kHollowBrush);
   c.canvas->SetFont(options_->font, kBlack);
   const DRect* clip = ManualSize ? &box : nullptr;
   DrawLines(c, captions_, X + kPad, Y + kPad, clip);
