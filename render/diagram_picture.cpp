@@ -45,10 +45,6 @@ DiagramPicture::DiagramPicture(const TProjekt& project, const DiagramChoice& whi
 
 DRect DiagramPicture::Extent() {
   context_.PrepareRepaint();
-  return MeasuredExtent();
-}
-
-DRect DiagramPicture::MeasuredExtent() {
   std::optional<DRect> extent;
   for (tlistbase* layer : {&context_.BackLayer, &context_.FrontLayer})
     for (size_t i = 0; i < layer->Count(); ++i) {
@@ -157,7 +153,7 @@ int32_t DiagramPicture::Pdf(QIODevice& out, bool single_page, const std::string&
   writer.setCreator("Dravelin");
   writer.setPageSize(QPageSize(QPageSize::A4));
   writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-  DRect extent = Extent();
+  const DRect extent = Extent();
   if (single_page && extent.Width() > extent.Height())
     writer.setPageOrientation(QPageLayout::Landscape);
   QPainter painter(&writer);
@@ -168,7 +164,6 @@ int32_t DiagramPicture::Pdf(QIODevice& out, bool single_page, const std::string&
   const double fit = std::min(width / std::max(extent.Width(), 1),
                               height / std::max(extent.Height(), 1));
   context_.SetZoom(std::clamp(static_cast<int32_t>(std::floor(fit * 100)), 1, 100));
-  extent = Extent();
   canvas.SetOrigin({extent.left, extent.top});
   PaintOn(canvas);
   painter.end();

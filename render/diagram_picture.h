@@ -63,8 +63,6 @@ class DiagramPicture {
   int32_t Pdf(QIODevice& out, bool single_page, const std::string& title);
 
  private:
-  // The extent of the shapes as last measured.
-  DRect MeasuredExtent();
   static QSize SizeOf(const DRect& extent, int32_t zoom);
   // Paints the measured shapes on the canvas.
   void PaintOn(Canvas& canvas);
