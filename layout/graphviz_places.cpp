@@ -4,6 +4,7 @@
 #include <graphviz/gvplugin.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "layout/box_graph.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr double kUnitsPerInch = 100.0;  // a diagram unit is 1/100 inch on paper
 constexpr double kPointsPerInch = 72.0;
+constexpr unsigned kSeed = 1;  // of every random choice of a layout
 // The automatic choice: dot takes seconds from about a thousand boxes on (minutes at 2,000) and
 // spreads wide trees into one long row; it is tried up to this many boxes and kept when its
 // picture is no more than this many times as wide as high (or as high as wide).
@@ -85,7 +87,7 @@ void SetGraphAttributes(Agraph_t* g, const char* engine, int32_t gap) {
   } else {
     agattr(g, AGRAPH, Text("overlap"), Text("prism"));
     agattr(g, AGRAPH, Text("sep"), Text("+0"));
-    agattr(g, AGRAPH, Text("start"), Text("1"));  // a fixed seed: the same model, the same places
+    agattr(g, AGRAPH, Text("start"), Text(std::to_string(kSeed).c_str()));
   }
 }
 
@@ -119,6 +121,10 @@ BoxPlaces RunEngine(const BoxGraph& graph, const char* engine_name, int32_t gap)
     if (e.from != e.to && e.from < nodes.size() && e.to < nodes.size())
       agedge(g.get(), nodes[e.from], nodes[e.to], nullptr, 1);
 
+  // parts of the spring layout (coarsening, overlap removal) draw from the C library's generators
+  // without seeding them: seeded here so the same graph gives the same places in any process
+  std::srand(kSeed);
+  srand48(kSeed);
   if (gvLayout(context.get(), g.get(), engine_name) != 0) {
     if (out.error.empty()) out.error = std::string("the ") + engine_name + " layout failed";
     return out;
