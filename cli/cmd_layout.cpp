@@ -29,26 +29,27 @@ const TSubmodel* FindSubmodel(const TProjekt& project, const std::string& wanted
 }
 
 int RunLayout(const LayoutArgs& args) {
-  return WithModel(args.model, ModelUse::Read, [&](TProjekt& project, std::string& stage, TGlobal&) {
-    int32_t submodel = kMainSubmodel;
-    if (!args.submodel.empty()) {
-      const TSubmodel* found = FindSubmodel(project, args.submodel);
-      if (!found) {
-        std::cerr << "dravelin: the model has no submodel \"" << args.submodel << "\"\n";
-        return int{kUsage};
-      }
-      submodel = found->ID;
-    }
-    // text is measured with the recording canvas's fixed metric until a real canvas is at hand
-    RecordingCanvas measure;
-    const LayoutResult result = LayoutSubmodel(project, submodel, measure);
-    if (!result.ok) {
-      std::cerr << args.model << ": " << result.error << "; nothing was written\n";
-      return int{kIoError};
-    }
-    SaveAs(project, args.output, args.save, stage);
-    return int{kOk};
-  });
+  return WithModel(
+      args.model, ModelUse::Read, [&](TProjekt& project, std::string& stage, TGlobal&) {
+        int32_t submodel = kMainSubmodel;
+        if (!args.submodel.empty()) {
+          const TSubmodel* found = FindSubmodel(project, args.submodel);
+          if (!found) {
+            std::cerr << "dravelin: the model has no submodel \"" << args.submodel << "\"\n";
+            return int{kUsage};
+          }
+          submodel = found->ID;
+        }
+        // text is measured with the recording canvas's fixed metric until a real canvas is at hand
+        RecordingCanvas measure;
+        const LayoutResult result = LayoutSubmodel(project, submodel, measure);
+        if (!result.ok) {
+          std::cerr << args.model << ": " << result.error << "; nothing was written\n";
+          return int{kIoError};
+        }
+        SaveAs(project, args.output, args.save, stage);
+        return int{kOk};
+      });
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ enum class LayoutEngine : uint8_t {
 // Where the engine put the boxes, or why it could not.
 struct BoxPlaces {
   bool ok = false;
-  std::string error;              // the engine's message when !ok
-  std::vector<DPoint> top_left;   // one per box, in diagram units, none left of or above 0
+  std::string error;             // the engine's message when !ok
+  std::vector<DPoint> top_left;  // one per box, in diagram units, none left of or above 0
 };
 
 // Places the boxes with at least gap units between any two; disconnected parts are packed into a

@@ -70,9 +70,13 @@ struct GraphClose {
 };
 
 // Graphviz's API takes names and values as char*; it copies them.
-char* Text(const char* s) { return const_cast<char*>(s); }
+char* Text(const char* s) {
+  return const_cast<char*>(s);
+}
 
-std::string Inches(double units) { return std::to_string(units / kUnitsPerInch); }
+std::string Inches(double units) {
+  return std::to_string(units / kUnitsPerInch);
+}
 
 void SetGraphAttributes(Agraph_t* g, const char* engine, int32_t gap) {
   const std::string gap_points =

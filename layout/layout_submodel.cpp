@@ -59,9 +59,12 @@ std::vector<DPoint> BelowTheBoxes(const std::vector<MeasuredShape>& aside, const
 
 uint8_t PlacedKindOf(ShapeKind kind) {
   switch (kind) {
-    case ShapeKind::Stamp: return kPlacedStamp;
-    case ShapeKind::FreeText: return kPlacedFreeText;
-    default: return kPlacedEntity;
+    case ShapeKind::Stamp:
+      return kPlacedStamp;
+    case ShapeKind::FreeText:
+      return kPlacedFreeText;
+    default:
+      return kPlacedEntity;
   }
 }
 
