@@ -13,9 +13,11 @@
 #include "cli/commands.h"
 #include "cli/save_as.h"
 #include "cli/with_model.h"
+#include "core/diagram/recording_canvas.h"
 #include "core/platform/text.h"
 #include "core/platforms/typ_sady.h"
 #include "core/reverse/reverse_run.h"
+#include "layout/layout_submodel.h"
 #ifdef DRAVELIN_HAVE_FIREBIRD
 #include "db/firebird/fb_catalogue_source.h"
 #endif
@@ -132,7 +134,7 @@ int RunReverse(const ReverseArgs& args) {
       }
       options.platform = set->ID;
     }
-    Progress progress(18);
+    Progress progress(19);
     tRevInterb reader;
     int queries = 0;
     {
@@ -152,6 +154,12 @@ int RunReverse(const ReverseArgs& args) {
     progress.Step("building the model of " + std::to_string(reader.Catalogue.Tables.size()) +
                   " tables (catalogue read in " + std::to_string(queries) + " queries)");
     BuildReversedModel(reader, project, options);
+    // the reader's grid is the starting placement; the layout replaces it when it succeeds
+    progress.Step("laying out the diagram");
+    RecordingCanvas measure;
+    const LayoutResult laid_out = LayoutSubmodel(project, 0, measure);
+    if (!laid_out.ok)
+      std::cerr << "dravelin: " << laid_out.error << "; the tables keep their places on a grid\n";
     progress.Step("writing " + args.output);
     SaveAs(project, args.output, args.save, stage);
     return int{kOk};

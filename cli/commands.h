@@ -35,6 +35,9 @@ void RegisterGalleryCommand(CLI::App& app);
 // reverse firebird DATABASE -o MODEL: a model from a database catalogue (cmd_reverse.cpp).
 void RegisterReverseCommand(CLI::App& app);
 
+// layout MODEL [--submodel NAME|ID] -o OUT: a submodel laid out automatically (cmd_layout.cpp).
+void RegisterLayoutCommand(CLI::App& app);
+
 // render MODEL -o FILE: a diagram drawn to PNG, SVG or PDF (cmd_render.cpp).
 void RegisterRenderCommand(CLI::App& app);
 

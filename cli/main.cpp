@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
   RegisterCopyCommand(app);
   RegisterGalleryCommand(app);
   RegisterReverseCommand(app);
+  RegisterLayoutCommand(app);
   RegisterRenderCommand(app);
   try {
     app.parse(argc, argv);
