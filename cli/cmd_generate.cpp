@@ -7,6 +7,7 @@
 
 #include "cli/check_report.h"
 #include "cli/commands.h"
+#include "cli/diagram_choice.h"
 #include "cli/with_model.h"
 #include "core/generator/generation_run.h"
 #include "core/generator/run_check.h"
@@ -85,16 +86,12 @@ bool ApplyArgs(const TProjekt& project, const GenerateArgs& args, RunSettings& s
   }
   MaskByPlatform(project, settings.options);
   if (!args.submodel.empty()) {
-    const TSubmodel* found = nullptr;
-    for (const TSubmodel& s : project.Submodels)
-      if (SameText(Trim(s.NAME.str()), Trim(args.submodel)) ||
-          std::to_string(s.ID) == Trim(args.submodel))
-        found = &s;
+    const auto found = FindSubmodel(project, args.submodel);
     if (!found) {
       std::cerr << "dravelin: the model has no submodel \"" << args.submodel << "\"\n";
       return false;
     }
-    settings.tables = TablesOfSubmodel(project, found->ID);
+    settings.tables = TablesOfSubmodel(project, *found);
   }
   if (!args.tables.empty()) {
     settings.tables.clear();

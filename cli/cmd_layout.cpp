@@ -5,44 +5,27 @@
 #include "cli/commands.h"
 #include "cli/save_as.h"
 #include "cli/with_model.h"
-#include "core/diagram/recording_canvas.h"
-#include "core/platform/text.h"
+#include "cli/diagram_choice.h"
 #include "layout/layout_submodel.h"
 
 namespace dravelin::cli {
 
 namespace {
 
-constexpr int32_t kMainSubmodel = 0;
-
 struct LayoutArgs {
   std::string model, submodel, output;
   SaveFlags save;
 };
 
-// The submodel named by ID or by NAME (letter case and outer blanks ignored), or nullptr.
-const TSubmodel* FindSubmodel(const TProjekt& project, const std::string& wanted) {
-  for (const TSubmodel& s : project.Submodels)
-    if (SameText(Trim(s.NAME.str()), Trim(wanted)) || std::to_string(s.ID) == Trim(wanted))
-      return &s;
-  return nullptr;
-}
-
 int RunLayout(const LayoutArgs& args) {
   return WithModel(
       args.model, ModelUse::Read, [&](TProjekt& project, std::string& stage, TGlobal&) {
-        int32_t submodel = kMainSubmodel;
-        if (!args.submodel.empty()) {
-          const TSubmodel* found = FindSubmodel(project, args.submodel);
-          if (!found) {
-            std::cerr << "dravelin: the model has no submodel \"" << args.submodel << "\"\n";
-            return int{kUsage};
-          }
-          submodel = found->ID;
+        const auto submodel = FindSubmodel(project, args.submodel);
+        if (!submodel) {
+          std::cerr << "dravelin: the model has no submodel \"" << args.submodel << "\"\n";
+          return int{kUsage};
         }
-        // text is measured with the recording canvas's fixed metric until a real canvas is at hand
-        RecordingCanvas measure;
-        const LayoutResult result = LayoutSubmodel(project, submodel, measure);
+        const LayoutResult result = LayoutSubmodel(project, *submodel, LayoutMeasure());
         if (!result.ok) {
           std::cerr << args.model << ": " << result.error << "; nothing was written\n";
           return int{kIoError};

@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QSaveFile>
 
+#include "layout/layout_submodel.h"
 #include "render/diagram_picture.h"
 #include "render/gui_session.h"
 #endif
@@ -22,16 +23,10 @@ struct RenderArgs {
   std::string model, submodel, dfd, output;
   int32_t zoom = 100;
   bool single_page = false;
+  bool layout = false;
 };
 
 #ifdef DRAVELIN_HAVE_RENDER
-
-// Qt's own notes (about its runtime folder, fonts and the like) are not the command's output;
-// only its errors reach stderr.
-void QtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg)
-    std::cerr << "dravelin: " << message.toStdString() << '\n';
-}
 
 // Writes the picture of the chosen diagram in the output's format; the file is replaced only
 // when the whole picture was made.
@@ -73,11 +68,14 @@ int RunRender(const RenderArgs& args) {
     std::cerr << "dravelin: the output must end in .png, .svg or .pdf: " << args.output << '\n';
     return kUsage;
   }
+  if (args.layout && !args.dfd.empty()) {
+    std::cerr << "dravelin: --layout lays out submodels, not data-flow levels\n";
+    return kUsage;
+  }
   if (args.zoom < 1 || args.zoom > 1000) {
     std::cerr << "dravelin: --zoom must be between 1 and 1000 (percent)\n";
     return kUsage;
   }
-  qInstallMessageHandler(QtErrorsOnly);
   render::EnsureGuiApplication();
   return WithModel(args.model, ModelUse::Read, [&](TProjekt& project, std::string&, TGlobal&) {
     render::DiagramChoice which;
@@ -93,6 +91,14 @@ int RunRender(const RenderArgs& args) {
     } else {
       std::cerr << args.model << ": no submodel \"" << args.submodel << "\"\n";
       return int{kUsage};
+    }
+    // the picture only: the model file is not written
+    if (args.layout && !which.dfd_level) {
+      const LayoutResult laid_out = LayoutSubmodel(project, which.submodel, LayoutMeasure());
+      if (!laid_out.ok) {
+        std::cerr << args.model << ": " << laid_out.error << "; nothing was written\n";
+        return int{kIoError};
+      }
     }
     return WritePicture(project, which, *format, args);
   });
@@ -122,6 +128,9 @@ void RegisterRenderCommand(CLI::App& app) {
   render->add_option("--zoom", args->zoom, "zoom in percent for PNG and SVG (default 100)");
   render->add_flag("--single-page", args->single_page,
                    "PDF: the whole diagram on one page instead of the printed pages");
+  render->add_flag("--layout", args->layout,
+                   "lay the submodel out automatically first (the picture only; the model file "
+                   "is not changed)");
   render->callback([args] { ExitStatus() = RunRender(*args); });
 }
 

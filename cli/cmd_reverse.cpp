@@ -11,9 +11,9 @@
 
 #include "cli/application.h"
 #include "cli/commands.h"
+#include "cli/diagram_choice.h"
 #include "cli/save_as.h"
 #include "cli/with_model.h"
-#include "core/diagram/recording_canvas.h"
 #include "core/platform/text.h"
 #include "core/platforms/typ_sady.h"
 #include "core/reverse/reverse_run.h"
@@ -156,8 +156,7 @@ int RunReverse(const ReverseArgs& args) {
     BuildReversedModel(reader, project, options);
     // the reader's grid is the starting placement; the layout replaces it when it succeeds
     progress.Step("laying out the diagram");
-    RecordingCanvas measure;
-    const LayoutResult laid_out = LayoutSubmodel(project, 0, measure);
+    const LayoutResult laid_out = LayoutSubmodel(project, 0, LayoutMeasure());
     if (!laid_out.ok)
       std::cerr << "dravelin: " << laid_out.error << "; the tables keep their places on a grid\n";
     progress.Step("writing " + args.output);

@@ -14,6 +14,7 @@
 #include "core/diagram/diagram_scene.h"
 #include "core/diagram/graphcontext.h"
 #include "render/painter_canvas.h"
+#include "render/text_measure.h"
 
 class QPdfWriter;
 
@@ -68,10 +69,8 @@ class DiagramPicture {
   void PaintOn(Canvas& canvas);
   int32_t PrintPagesOn(QPainter& painter, QPdfWriter& writer, PainterCanvas& canvas);
 
-  QImage measure_image_{1, 1, QImage::Format_RGB32};
-  QPainter measure_painter_{&measure_image_};
-  PainterCanvas measure_canvas_{measure_painter_, 96.0};
-  tgraphcontext context_{measure_canvas_};
+  TextMeasure measure_;
+  tgraphcontext context_{measure_.canvas()};
   DiagramScene scene_{context_};
   bool valid_ = true;
 };

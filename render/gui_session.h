@@ -5,6 +5,7 @@
 namespace dravelin::render {
 
 // Creates the process's QGuiApplication when there is none yet; it lives until the program ends.
+// Qt's messages below errors are then dropped.
 void EnsureGuiApplication();
 
 }  // namespace dravelin::render

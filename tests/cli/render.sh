@@ -46,6 +46,13 @@ grep -q ": 1 page$" "$tmp/err" || fail "--single-page gave more than one page: $
 "$bin" render "$example" --dfd top -o "$tmp/dfd.svg" 2>"$tmp/err" || fail "--dfd top: $(cat "$tmp/err")"
 grep -q 'data-kind="process"' "$tmp/dfd.svg" || fail "the top data-flow level has no process"
 
+cp "$example" "$tmp/model.dm2"
+"$bin" render "$tmp/model.dm2" -o "$tmp/stored.svg" 2>/dev/null
+"$bin" render "$tmp/model.dm2" --layout -o "$tmp/laid.svg" 2>"$tmp/err" || fail "--layout: $(cat "$tmp/err")"
+cmp -s "$example" "$tmp/model.dm2" || fail "--layout changed the model file"
+cmp -s "$tmp/laid.svg" "$tmp/stored.svg" && fail "--layout drew the stored places"
+
+expect_refusal "layout of a data-flow level" 2 "not data-flow levels" "$example" --dfd top --layout -o "$tmp/kept.png"
 expect_refusal "unknown submodel" 2 'no submodel "Nowhere"' "$example" --submodel Nowhere -o "$tmp/kept.png"
 expect_refusal "unknown process" 2 'no process "Nobody"' "$example" --dfd Nobody -o "$tmp/kept.png"
 expect_refusal "unknown format" 2 "must end in .png, .svg or .pdf" "$example" -o "$tmp/kept.gif"
