@@ -9,6 +9,7 @@ packages=(
   libcli11-dev libpugixml-dev
   firebird3.0-server firebird3.0-utils firebird-dev postgresql mariadb-server mariadb-client sqlite3
   python3
+  libsqlite3-dev libpq-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "core/reverse/named_finder.h"
 #include "core/reverse/rev_interb.h"
 #include "core/reverse/rev_interb_build.h"
 
@@ -13,29 +14,6 @@ namespace {
 // RDB$USER_TYPE and RDB$OBJECT_TYPE codes.
 constexpr int32_t kUserGrantee = 8;
 constexpr int32_t kRoleObject = 13;
-
-// Finds users or roles by exact NAME, making a generated one when there is none.
-template <class List>
-class NamedFinder {
- public:
-  explicit NamedFinder(List& list) : list_(list) {
-    for (auto& item : list) by_name_.try_emplace(item.NAME.str(), &item);
-  }
-  auto* FindOrMake(const std::string& name) {
-    auto it = by_name_.find(name);
-    if (it != by_name_.end()) return it->second;
-    auto* item = static_cast<typename List::Element*>(list_.Append(list_.CreateItemWithId()));
-    item->NAME = name;
-    item->PhysicalName = name;
-    item->Generate = true;
-    by_name_.emplace(name, item);
-    return item;
-  }
-
- private:
-  List& list_;
-  std::unordered_map<std::string, typename List::Element*> by_name_;
-};
 
 }  // namespace
 
