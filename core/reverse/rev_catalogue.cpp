@@ -86,6 +86,14 @@ void tRevCatalogue::Check() const {
 void tRevCatalogue::Run() {
   if (!Project) throw std::logic_error("tRevCatalogue::Run without a project");
   Check();
+  // the database declares its keys: a script of the model declares their actions too
+  for (bool TProjekt::*declarative :
+       {&TProjekt::LDRIPARUPDRESTRICT, &TProjekt::LDRIPARUPDCASCADE, &TProjekt::LDRIPARUPDSETNULL,
+        &TProjekt::LDRIPARUPDSETDEFAULT, &TProjekt::LDRIPARDELRESTRICT,
+        &TProjekt::LDRIPARDELCASCADE, &TProjekt::LDRIPARDELSETNULL,
+        &TProjekt::LDRIPARDELSETDEFAULT, &TProjekt::LDRICHILDINSRESTRICT,
+        &TProjekt::LDRICHILDUPDRESTRICT})
+    Project->*declarative = true;
   Build b(*Project, Catalogue);
   RunEntities(b);
   RunKeys(b);

@@ -28,7 +28,8 @@ class tRevCatalogue : public tRevReader {
   // the schema is empty) with their columns, primary keys, unique columns and alternate keys,
   // checks, indexes and relationships from foreign keys (key migration carries the parent's key
   // columns; a foreign key it cannot carry is logged and left out), then views, triggers and
-  // routines as script texts, roles, users and permissions, and a grid layout of the entities.
+  // routines as script texts, roles, users and permissions, and a grid layout of the entities;
+  // the project's referential integrity is declarative throughout, as the database's keys are.
   // First checks the whole catalogue and throws ECatalogueError, with the project untouched,
   // when a table or column has an empty name, two selected tables or two columns of a table
   // share a name, or a foreign key's two column lists differ in length. Throws std::logic_error

@@ -209,6 +209,8 @@ TEST_F(RevCatalogue, ForeignKeysBecomeRelationshipsThatCarryTheParentsKey) {
   EXPECT_EQ(Attribute("order_line", "order_no")->ROLENAME.str(), "order_no");
   EXPECT_EQ(Attribute("order_line", "order_no")->NAME.str(), "order_id");
   EXPECT_TRUE(Entity("order_line")->DEPENDENT);
+  // the keys are declared: a script of the model declares their actions, no triggers
+  EXPECT_TRUE(project.LDRIPARDELCASCADE && project.LDRIPARUPDRESTRICT && project.LDRIPARDELSETNULL);
 }
 
 TEST_F(RevCatalogue, KeysKeyMigrationCannotCarryAreLeftOutWhole) {
