@@ -29,8 +29,7 @@ int RunReversePostgresql(const ReverseArgs& args) {
   options.platform = kPostgresqlPlatform;
   if (const int status = ParseReverseOptions(args, options); status != kOk) return status;
   std::string password;
-  if (!args.password_file.empty() && !ReadPasswordFile(args.password_file, password))
-    return kUsage;
+  if (!args.password_file.empty() && !ReadPasswordFile(args.password_file, password)) return kUsage;
   return WithModel("", ModelUse::Read, [&](TProjekt& project, std::string& stage, TGlobal& global) {
     stage = "the database";  // the connection string may hold what is not to be shown
     if (!ChoosePlatform(args, global, options)) return int{kUsage};

@@ -42,14 +42,14 @@ void Progress::Step(const std::string& what) {
     return;
   }
   const int width = 30, filled = width * std::min(done_, steps_) / steps_;
-  std::cerr << "\r[" << std::string(filled, '#') << std::string(width - filled, ' ') << "] "
-            << what << "\033[K" << std::flush;
+  std::cerr << "\r[" << std::string(filled, '#') << std::string(width - filled, ' ') << "] " << what
+            << "\033[K" << std::flush;
 }
 
 void AddReverseOptions(CLI::App& command, ReverseArgs& args, const std::string& platform_help) {
   command.add_option("--platform", args.platform, platform_help);
-  auto* tables = command.add_option("--tables", args.tables,
-                                    "tables to take (comma-separated; default: all)");
+  auto* tables =
+      command.add_option("--tables", args.tables, "tables to take (comma-separated; default: all)");
   command.add_option("--exclude", args.exclude, "tables to leave out (comma-separated)")
       ->excludes(tables);
   command.add_option("--skip", args.skips,
@@ -76,7 +76,8 @@ bool ChoosePlatform(const ReverseArgs& args, const TGlobal& global, ReverseOptio
   if (args.platform.empty()) return true;
   const TTyp_sady* set = FindPlatform(global.TypeSets, args.platform);
   if (!set) {
-    std::cerr << "dravelin: unknown platform \"" << args.platform << "\" (see dravelin platforms)\n";
+    std::cerr << "dravelin: unknown platform \"" << args.platform
+              << "\" (see dravelin platforms)\n";
     return false;
   }
   options.platform = set->ID;

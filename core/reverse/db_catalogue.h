@@ -15,7 +15,7 @@ struct DbColumn {
   std::string Name, Type;
   int32_t Length = -1, Precision = -1, Scale = -1;
   bool NotNull = false;
-  std::string Default;  // the default's expression text, empty for none
+  std::string Default;    // the default's expression text, empty for none
   bool Identity = false;  // identity, serial or autoincrement column
   std::string Generated;  // a generated column's expression, empty for a stored value
   std::string Collation;  // empty for the default

@@ -98,7 +98,7 @@ MappedType MapReportedType(CatalogueDialect dialect, const DbColumn& column, con
     out.Length = column.Precision >= 0 ? column.Precision : t->DEFAULTLENGTH;
     out.Decimal = column.Scale >= 0 ? column.Scale : 0;
   } else if (t->LLENGTH) {
-    out.Length = column.Length >= 0 ? column.Length
+    out.Length = column.Length >= 0      ? column.Length
                  : column.Precision >= 0 ? column.Precision
                                          : t->DEFAULTLENGTH;
   }
@@ -116,8 +116,8 @@ void SetReportedType(DbColumn& column, std::string_view text) {
       const size_t close = ClosingParenthesis(t, i);
       for (size_t k = i + 1; first && k < close; ++k)
         if (t[k].kind == SqlToken::Number)
-          args.push_back(int32_t(std::min(std::strtol(std::string(t[k].text).c_str(), nullptr, 10),
-                                          long(INT32_MAX))));
+          args.push_back(int32_t(
+              std::min(std::strtol(std::string(t[k].text).c_str(), nullptr, 10), long(INT32_MAX))));
       first = false;
       i = close;
       continue;

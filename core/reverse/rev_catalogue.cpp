@@ -90,9 +90,8 @@ void tRevCatalogue::Run() {
   for (bool TProjekt::*declarative :
        {&TProjekt::LDRIPARUPDRESTRICT, &TProjekt::LDRIPARUPDCASCADE, &TProjekt::LDRIPARUPDSETNULL,
         &TProjekt::LDRIPARUPDSETDEFAULT, &TProjekt::LDRIPARDELRESTRICT,
-        &TProjekt::LDRIPARDELCASCADE, &TProjekt::LDRIPARDELSETNULL,
-        &TProjekt::LDRIPARDELSETDEFAULT, &TProjekt::LDRICHILDINSRESTRICT,
-        &TProjekt::LDRICHILDUPDRESTRICT})
+        &TProjekt::LDRIPARDELCASCADE, &TProjekt::LDRIPARDELSETNULL, &TProjekt::LDRIPARDELSETDEFAULT,
+        &TProjekt::LDRICHILDINSRESTRICT, &TProjekt::LDRICHILDUPDRESTRICT})
     Project->*declarative = true;
   Build b(*Project, Catalogue);
   RunEntities(b);
@@ -204,8 +203,8 @@ void tRevCatalogue::RunChecks(Build& b) {
       } else if (Dialect != CatalogueDialect::SQLite) {
         AppendScript(e->TRIGGERUSER,
                      "ALTER TABLE " + e->PHNAME.str() + " ADD " +
-                         (check.Name.empty() ? "" : "CONSTRAINT " + check.Name + " ") +
-                         "CHECK (" + check.Condition + ");");
+                         (check.Name.empty() ? "" : "CONSTRAINT " + check.Name + " ") + "CHECK (" +
+                         check.Condition + ");");
       } else {
         Log("Check " + check.Name + " of " + e->NAME.str() +
             " left out: it is not a condition on one column");

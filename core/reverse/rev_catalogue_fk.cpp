@@ -43,10 +43,9 @@ void tRevCatalogue::RunForeignKeys(Build& b) {
       const std::vector<std::string>& parent_columns =
           fk.ParentColumns.empty() ? parent_table.PrimaryKey.Columns : fk.ParentColumns;
       const DbKey* key = ReferencedKey(parent_table, fk.ParentColumns);
-      const TAlterKey* alter_key =
-          key && key != &parent_table.PrimaryKey && key->Columns.size() > 1
-              ? AlterKeyNamed(b.p, *parent, key->Name)
-              : nullptr;
+      const TAlterKey* alter_key = key && key != &parent_table.PrimaryKey && key->Columns.size() > 1
+                                       ? AlterKeyNamed(b.p, *parent, key->Name)
+                                       : nullptr;
       TRelace* rel = b.p.Relations.AddRelation(parent->ID, child->ID);
       rel->NAME = fk.Name.empty() ? "FK_" + parent->NAME.str() + "_" + child->NAME.str() : fk.Name;
       rel->PhysicalName = fk.Name;

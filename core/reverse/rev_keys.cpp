@@ -37,8 +37,8 @@ bool MigrateKeyColumn(const TProjekt& p, TRelace& rel, const TEntita& parent,
                       const TAlterKey* alter_key) {
   TAtribut& a2 = parent_column;
   TAtribut& a3 = child_column;
-  if (&a2 == &a3 || a3.IsForeignKey() || !(a2.PK || (a2.UNIQUE && single) ||
-                             (alter_key && InAlterKey(p, *alter_key, a2.ID))))
+  if (&a2 == &a3 || a3.IsForeignKey() ||
+      !(a2.PK || (a2.UNIQUE && single) || (alter_key && InAlterKey(p, *alter_key, a2.ID))))
     return false;
   a3.SetForeignKey(a2.ID, rel.ID, parent.ID);
   if (a2.PK) {

@@ -96,8 +96,8 @@ size_t ClosingParenthesis(const std::vector<SqlToken>& tokens, size_t open) {
   return tokens.size();
 }
 
-std::string_view TokenSpan(std::string_view text, const std::vector<SqlToken>& tokens,
-                           size_t from, size_t to) {
+std::string_view TokenSpan(std::string_view text, const std::vector<SqlToken>& tokens, size_t from,
+                           size_t to) {
   if (from >= to || to > tokens.size()) return {};
   const size_t begin = tokens[from].offset;
   const size_t end = tokens[to - 1].offset + tokens[to - 1].text.size();

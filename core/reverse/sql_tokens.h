@@ -32,7 +32,7 @@ size_t ClosingParenthesis(const std::vector<SqlToken>& tokens, size_t open);
 
 // The text from the first character of tokens[from] to the last one of tokens[to - 1] (empty
 // when from >= to).
-std::string_view TokenSpan(std::string_view text, const std::vector<SqlToken>& tokens,
-                           size_t from, size_t to);
+std::string_view TokenSpan(std::string_view text, const std::vector<SqlToken>& tokens, size_t from,
+                           size_t to);
 
 }  // namespace dravelin

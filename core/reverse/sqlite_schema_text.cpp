@@ -44,8 +44,8 @@ std::vector<std::string> ColumnList(const Tokens& t, size_t open) {
 
 // One column definition or table constraint, tokens [b, e).
 void ParseItem(std::string_view sql, const Tokens& t, size_t b, size_t e, SqliteTableText& out) {
-  const bool table_constraint = t[b].Is("CONSTRAINT") || t[b].Is("PRIMARY") ||
-                                t[b].Is("UNIQUE") || t[b].Is("CHECK") || t[b].Is("FOREIGN");
+  const bool table_constraint = t[b].Is("CONSTRAINT") || t[b].Is("PRIMARY") || t[b].Is("UNIQUE") ||
+                                t[b].Is("CHECK") || t[b].Is("FOREIGN");
   const std::string column = table_constraint ? std::string() : t[b].Name();
   std::string name;
   for (size_t i = table_constraint ? b : b + 1; i < e; ++i) {
@@ -68,8 +68,8 @@ void ParseItem(std::string_view sql, const Tokens& t, size_t b, size_t e, Sqlite
     }
     if (t[i].Is("UNIQUE")) {
       if (!name.empty())
-        out.Uniques.push_back({name, table_constraint ? ColumnList(t, i + 1)
-                                                      : std::vector<std::string>{column}});
+        out.Uniques.push_back(
+            {name, table_constraint ? ColumnList(t, i + 1) : std::vector<std::string>{column}});
       name.clear();
       continue;
     }

@@ -98,10 +98,14 @@ std::string Text(PGresult* r, int row, int column) {
   if (PQgetisnull(r, row, column)) return {};
   return std::string(PQgetvalue(r, row, column), size_t(PQgetlength(r, row, column)));
 }
-bool Flag(PGresult* r, int row, int column) { return Text(r, row, column) == "t"; }
+bool Flag(PGresult* r, int row, int column) {
+  return Text(r, row, column) == "t";
+}
 
 // The schema as the model names it: public is the default one.
-std::string SchemaOf(const std::string& schema) { return schema == "public" ? "" : schema; }
+std::string SchemaOf(const std::string& schema) {
+  return schema == "public" ? "" : schema;
+}
 
 // A referential action's code (pg_constraint.confupdtype) as its SQL words.
 std::string Action(const std::string& code) {
@@ -126,8 +130,7 @@ PgCatalogueReader::PgCatalogueReader(const std::string& conninfo, const std::str
   const char* values[] = {"10", conninfo.c_str(), password.c_str(), nullptr};
   conn_->handle = PQconnectdbParams(keys, values, 1);
   if (!conn_->handle || PQstatus(conn_->handle) != CONNECTION_OK) {
-    const std::string message =
-        conn_->handle ? PQerrorMessage(conn_->handle) : "out of memory";
+    const std::string message = conn_->handle ? PQerrorMessage(conn_->handle) : "out of memory";
     const bool needs_password = conn_->handle && PQconnectionNeedsPassword(conn_->handle);
     PQfinish(conn_->handle);
     delete conn_;
@@ -152,7 +155,8 @@ DbCatalogue PgCatalogueReader::Read(const std::function<void(const char*)>& prog
     return r;
   };
   // read-only and at one moment of the database: every query sees the same catalogue
-  Result begin(PQexec(conn_->handle, "begin transaction isolation level repeatable read read only"));
+  Result begin(
+      PQexec(conn_->handle, "begin transaction isolation level repeatable read read only"));
   ++queries_;
   if (!begin || PQresultStatus(begin.get()) != PGRES_COMMAND_OK)
     throw EPostgresError(PQerrorMessage(conn_->handle));

@@ -46,7 +46,9 @@ std::string Text(sqlite3_stmt* s, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
   return text ? std::string(text, size_t(sqlite3_column_bytes(s, column))) : std::string();
 }
-bool IsNull(sqlite3_stmt* s, int column) { return sqlite3_column_type(s, column) == SQLITE_NULL; }
+bool IsNull(sqlite3_stmt* s, int column) {
+  return sqlite3_column_type(s, column) == SQLITE_NULL;
+}
 
 bool SameColumns(std::vector<std::string> a, std::vector<std::string> b) {
   if (a.size() != b.size()) return false;
@@ -107,7 +109,8 @@ DbCatalogue SqliteCatalogueReader::Read(const std::function<void(const char*)>& 
   query("objects", kObjects, [&](sqlite3_stmt* s) {
     const std::string type = Text(s, 0), name = Text(s, 1), sql = Text(s, 3);
     if (type == "table") {
-      if (SameText(std::string_view(sql).substr(0, 14), "CREATE VIRTUAL")) return;  // a module's table, not a schema's
+      if (SameText(std::string_view(sql).substr(0, 14), "CREATE VIRTUAL"))
+        return;  // a module's table, not a schema's
       tables.emplace(name, c.Tables.size());
       c.Tables.emplace_back().Name = name;
       texts.push_back(ParseSqliteTable(sql));
@@ -149,8 +152,7 @@ DbCatalogue SqliteCatalogueReader::Read(const std::function<void(const char*)>& 
     // INTEGER PRIMARY KEY makes the column the rowid: SQLite numbers new rows by it
     if (t.PrimaryKey.Columns.size() == 1)
       for (DbColumn& col : t.Columns)
-        if (col.Name == t.PrimaryKey.Columns[0] && SameText(col.Type, "INTEGER") &&
-            col.Length < 0)
+        if (col.Name == t.PrimaryKey.Columns[0] && SameText(col.Type, "INTEGER") && col.Length < 0)
           col.Identity = true;
   }
   for (size_t i = 0; i < c.Tables.size(); ++i) c.Tables[i].Checks = texts[i].Checks;

@@ -67,8 +67,9 @@ DbCatalogue Shop() {
                       {"fk_product", {"product_code"}, "", "product", {"code"}, "", "RESTRICT"}};
 
   c.Views = {{"", "v_orders", "", "CREATE VIEW v_orders AS SELECT * FROM orders"}};
-  c.Triggers = {{"", "tr_touch", "orders", "CREATE TRIGGER tr_touch AFTER UPDATE ON orders BEGIN "
-                                           "SELECT 1; END"}};
+  c.Triggers = {{"", "tr_touch", "orders",
+                 "CREATE TRIGGER tr_touch AFTER UPDATE ON orders BEGIN "
+                 "SELECT 1; END"}};
   c.Roles = {"clerk"};
   c.Grants = {{"clerk", "SELECT", "", "orders", true},
               {"clerk", "INSERT", "", "orders", true},
@@ -167,7 +168,8 @@ TEST_F(RevCatalogue, KeysChecksAndIndexes) {
   std::vector<std::pair<std::string, bool>> items;
   for (const TIndex_item& i : project.IndexItems)
     if (i.IDINDEX == plain.ID) items.emplace_back(i.NAME.str(), i.DESCEND);
-  EXPECT_EQ(items, (std::vector<std::pair<std::string, bool>>{{"placed", true}, {"order_id", false}}));
+  EXPECT_EQ(items,
+            (std::vector<std::pair<std::string, bool>>{{"placed", true}, {"order_id", false}}));
   const TIndex& expression = *project.Indexes.Get(1);
   EXPECT_FALSE(expression.STAND);
   EXPECT_EQ(expression.EXPR, "date(placed)");
@@ -185,8 +187,11 @@ TEST_F(RevCatalogue, ForeignKeysBecomeRelationshipsThatCarryTheParentsKey) {
   std::vector<Rel> got;
   for (const TRelace& r : project.Relations) {
     Rel g{project.Entities.FindById(r.IDENTFROM)->NAME.str(),
-          project.Entities.FindById(r.IDENTTO)->NAME.str(), r.TYPEREL, r.INTEGPARUPDATE,
-          r.INTEGPARDELETE, {}};
+          project.Entities.FindById(r.IDENTTO)->NAME.str(),
+          r.TYPEREL,
+          r.INTEGPARUPDATE,
+          r.INTEGPARDELETE,
+          {}};
     for (const TAtribut& a : project.Attributes)
       if (a.IDFKREL == r.ID) g.columns.push_back(a.COLNAME.str());
     got.push_back(g);
@@ -223,9 +228,9 @@ TEST_F(RevCatalogue, KeysKeyMigrationCannotCarryAreLeftOutWhole) {
   child.Name = "c";
   child.Columns = {Col("x", "INTEGER"), Col("y", "INTEGER")};
   child.ForeignKeys = {{"fk_ok", {"x", "y"}, "", "p", {"a", "b"}, "", ""},
-                       {"fk_shared", {"x", "y"}, "", "p", {}, "", ""},   // x, y carry fk_ok
-                       {"fk_free", {"y"}, "", "p", {"free"}, "", ""},    // no key of p
-                       {"fk_gone", {"x"}, "", "elsewhere", {}, "", ""}}; // no such table
+                       {"fk_shared", {"x", "y"}, "", "p", {}, "", ""},    // x, y carry fk_ok
+                       {"fk_free", {"y"}, "", "p", {"free"}, "", ""},     // no key of p
+                       {"fk_gone", {"x"}, "", "elsewhere", {}, "", ""}};  // no such table
   reader.Catalogue = c;
   reader.Run();
   ASSERT_EQ(project.Relations.Count(), 1);
@@ -243,7 +248,7 @@ TEST_F(RevCatalogue, ScriptTextsRolesAndGrants) {
   std::vector<std::pair<std::string, uint8_t>> objects;
   for (const TTrigger& t : project.Triggers) objects.emplace_back(t.NAME.str(), t.TRIGTYPE);
   EXPECT_EQ(objects, (std::vector<std::pair<std::string, uint8_t>>{{"v_orders", kView},
-                                                                    {"tr_touch", kUserTrigger}}));
+                                                                   {"tr_touch", kUserTrigger}}));
   ASSERT_EQ(project.UserRoles.Count(), 1);
   ASSERT_EQ(project.Users.Count(), 1);
   EXPECT_EQ(project.UserRoleUsers.Count(), 1);

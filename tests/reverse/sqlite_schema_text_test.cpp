@@ -9,8 +9,7 @@ namespace dravelin {
 namespace {
 
 TEST(SqlTokens, QuotesCommentsAndNamesAreTokensOfTheirOwn) {
-  const std::string sql =
-      "a \"x \"\"y\"\" z\" -- note )\n [s q] `b``c` 'it''s (' /* ( */ 12.5e3 (";
+  const std::string sql = "a \"x \"\"y\"\" z\" -- note )\n [s q] `b``c` 'it''s (' /* ( */ 12.5e3 (";
   const std::vector<SqlToken> t = TokenizeSql(sql);
   ASSERT_EQ(t.size(), 7u);
   EXPECT_EQ(t[0].Name(), "a");
