@@ -1,11 +1,8 @@
 // The neutral catalogue's objects the model keeps as script text (views, triggers, routines) and
 // its roles and grants.
-#include <map>
-#include <tuple>
-
-#include "core/reverse/named_finder.h"
 #include "core/reverse/rev_catalogue.h"
 #include "core/reverse/rev_catalogue_build.h"
+#include "core/reverse/rev_security.h"
 #include "core/reverse/rev_text.h"
 
 namespace dravelin {
@@ -32,55 +29,21 @@ void tRevCatalogue::RunScripts(Build& b) {
 }
 
 void tRevCatalogue::RunPermissions(Build& b) {
-  NamedFinder roles(b.p.UserRoles);
-  NamedFinder users(b.p.Users);
-  for (const std::string& r : Catalogue.Roles) roles.FindOrMake(r);
-  std::unordered_map<std::string, const TTrigger*> procedures, views;
-  for (const TTrigger& t : b.p.Triggers) {
-    if (t.TRIGTYPE == kProcedure) procedures.try_emplace(t.NAME.str(), &t);
-    if (t.TRIGTYPE == kView) views.try_emplace(t.NAME.str(), &t);
-  }
-  std::map<std::tuple<int32_t, int32_t, uint8_t, uint8_t>, TUserPermiss*> permissions;
+  SecurityMaker security(b.p);
+  for (const std::string& r : Catalogue.Roles) security.roles.FindOrMake(r);
   for (const DbGrant& g : Catalogue.Grants) {
     if (g.Grantee.empty() || g.Object.empty()) continue;
     if (SameText(g.Privilege, "MEMBER")) {
-      TUserRole* role = roles.FindOrMake(g.Object);
-      TUser* user = users.FindOrMake(g.Grantee);
-      if (!b.p.UserRoleUsers.FindMembership(user->ID, role->ID)) {
-        TUserRoleUser* m = b.p.UserRoleUsers.AddNew();
-        m->IDUSER = user->ID;
-        m->IDROLE = role->ID;
-      }
+      security.AddMembership(g.Grantee, g.Object);
       continue;
     }
-    const std::string object_name = QualifiedName(g.Schema, g.Object);
-    const TBase* object = b.Entity(g.Schema, g.Object);
-    uint8_t object_kind = kPermTable;
-    if (!object) {
-      auto proc = procedures.find(object_name);
-      auto view = views.find(object_name);
-      if (proc != procedures.end()) {
-        object = proc->second;
-        object_kind = kPermProcedure;
-      } else if (view != views.end()) {
-        object = view->second;
-        object_kind = kPermView;
-      } else {
-        continue;
-      }
-    }
-    const int32_t grantee =
-        g.GranteeIsRole ? roles.FindOrMake(g.Grantee)->ID : users.FindOrMake(g.Grantee)->ID;
-    const uint8_t grantee_kind = g.GranteeIsRole ? kGranteeRole : kGranteeUser;
-    TUserPermiss*& perm = permissions[{object->ID, grantee, grantee_kind, object_kind}];
-    if (!perm) {
-      perm = b.p.UserPermissions.AddNew();
-      perm->IDOBJECT = object->ID;
-      perm->IDGRANTEE = grantee;
-      perm->ObjectKind = object_kind;
-      perm->GranteeKind = grantee_kind;
-      perm->NAME = object->NAME.str();
-    }
+    const int32_t grantee = g.GranteeIsRole ? security.roles.FindOrMake(g.Grantee)->ID
+                                            : security.users.FindOrMake(g.Grantee)->ID;
+    uint8_t kind;
+    TUserPermiss* perm =
+        security.Permission(b.Entity(g.Schema, g.Object), QualifiedName(g.Schema, g.Object),
+                            grantee, g.GranteeIsRole ? kGranteeRole : kGranteeUser, kind);
+    if (!perm) continue;
     const std::string privilege = UpperCase(g.Privilege);
     if (privilege == "EXECUTE") perm->SetExec(true);
     if (privilege == "SELECT") perm->SetSelect(true);
