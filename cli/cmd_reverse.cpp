@@ -6,7 +6,6 @@
 
 #include "cli/cmd_reverse_shared.h"
 #include "cli/commands.h"
-#include "cli/with_model.h"
 #ifdef DRAVELIN_HAVE_FIREBIRD
 #include "db/firebird/fb_catalogue_source.h"
 #endif
@@ -30,10 +29,8 @@ bool ReadPassword(const ReverseArgs& args, std::string& password) {
 
 int RunReverse(const ReverseArgs& args) {
 #ifndef DRAVELIN_HAVE_FIREBIRD
-  std::cerr << "dravelin: reverse firebird needs the build with the Firebird client "
-               "(cmake -DDRAVELIN_DB=ON)\n";
   (void)args;
-  return kUsage;
+  return MissingClient("firebird", "Firebird client");
 #else
   ReverseOptions options;
   if (const int status = ParseReverseOptions(args, options); status != kOk) return status;
@@ -41,24 +38,24 @@ int RunReverse(const ReverseArgs& args) {
   if (login.user.empty())
     if (const char* env = std::getenv("ISC_USER")) login.user = env;
   if (!ReadPassword(args, login.password)) return kUsage;
-  return WithModel("", ModelUse::Read, [&](TProjekt& project, std::string& stage, TGlobal& global) {
-    stage = args.database;
-    if (!ChoosePlatform(args, global, options)) return int{kUsage};
-    Progress progress(18);
-    tRevInterb reader;
-    int queries = 0;
-    {
-      db::FirebirdCatalogueSource source(login);
-      login.password.assign(login.password.size(), '\0');
-      if (args.platform.empty() && source.Dialect() == 1) options.platform = 10;
-      reader.Catalogue.Load(
-          source, [&](const char* list) { progress.Step("reading " + std::string(list)); });
-      queries = source.QueryCount();
-    }
-    return BuildAndWrite(reader, SelectTables(reader.Catalogue, options),
-                         reader.Catalogue.Tables.size(), queries, project, stage, args, options,
-                         progress);
-  });
+  return ReverseIntoModel(args, options, args.database, 18,
+                          [&](TProjekt& project, std::string& stage, Progress& progress) {
+                            tRevInterb reader;
+                            int queries = 0;
+                            {
+                              db::FirebirdCatalogueSource source(login);
+                              login.password.assign(login.password.size(), '\0');
+                              if (args.platform.empty() && source.Dialect() == 1)
+                                options.platform = 10;
+                              reader.Catalogue.Load(source, [&](const char* list) {
+                                progress.Step("reading " + std::string(list));
+                              });
+                              queries = source.QueryCount();
+                            }
+                            return BuildAndWrite(reader, SelectTables(reader.Catalogue, options),
+                                                 reader.Catalogue.Tables.size(), queries, project,
+                                                 stage, args, options, progress);
+                          });
 #endif
 }
 

@@ -1,11 +1,9 @@
 // dravelin reverse postgresql: a model rebuilt from the catalogue of a PostgreSQL database,
 // written atomically at the end.
-#include <iostream>
 #include <memory>
 
 #include "cli/cmd_reverse_shared.h"
 #include "cli/commands.h"
-#include "cli/with_model.h"
 #include "core/reverse/rev_catalogue.h"
 #ifdef DRAVELIN_HAVE_POSTGRESQL
 #include "db/postgresql/pg_catalogue_reader.h"
@@ -20,44 +18,42 @@ constexpr int32_t kPostgresqlPlatform = 30;
 
 int RunReversePostgresql(const ReverseArgs& args) {
 #ifndef DRAVELIN_HAVE_POSTGRESQL
-  std::cerr << "dravelin: reverse postgresql needs the build with the PostgreSQL client "
-               "(cmake -DDRAVELIN_DB=ON)\n";
   (void)args;
-  return kUsage;
+  return MissingClient("postgresql", "PostgreSQL client");
 #else
   ReverseOptions options;
   options.platform = kPostgresqlPlatform;
   if (const int status = ParseReverseOptions(args, options); status != kOk) return status;
   std::string password;
   if (!args.password_file.empty() && !ReadPasswordFile(args.password_file, password)) return kUsage;
-  return WithModel("", ModelUse::Read, [&](TProjekt& project, std::string& stage, TGlobal& global) {
-    stage = "the database";  // the connection string may hold what is not to be shown
-    if (!ChoosePlatform(args, global, options)) return int{kUsage};
-    Progress progress(8);
-    tRevCatalogue reader;
-    reader.Dialect = CatalogueDialect::PostgreSQL;
-    int queries = 0;
-    {
-      // libpq finds PGPASSWORD or the password file itself; the terminal is asked only when
-      // the server wants a password none of them gave
-      std::unique_ptr<db::PgCatalogueReader> source;
-      try {
-        source = std::make_unique<db::PgCatalogueReader>(args.database, password);
-      } catch (const db::EPostgresNeedsPassword&) {
-        if (!password.empty()) throw;
-        AskPassword(password);
-        if (password.empty()) throw;
-        source = std::make_unique<db::PgCatalogueReader>(args.database, password);
-      }
-      password.assign(password.size(), '\0');
-      reader.Catalogue =
-          source->Read([&](const char* part) { progress.Step("reading " + std::string(part)); });
-      queries = source->QueryCount();
-    }
-    return BuildAndWrite(reader, SelectTables(reader.Catalogue, options),
-                         reader.Catalogue.Tables.size(), queries, project, stage, args, options,
-                         progress);
-  });
+  // messages name "the database": the connection string may hold what is not to be shown
+  return ReverseIntoModel(
+      args, options, "the database", 8,
+      [&](TProjekt& project, std::string& stage, Progress& progress) {
+        tRevCatalogue reader;
+        reader.Dialect = CatalogueDialect::PostgreSQL;
+        int queries = 0;
+        {
+          // libpq finds PGPASSWORD or the password file itself; the terminal is asked only when
+          // the server wants a password none of them gave
+          std::unique_ptr<db::PgCatalogueReader> source;
+          try {
+            source = std::make_unique<db::PgCatalogueReader>(args.database, password);
+          } catch (const db::EPostgresNeedsPassword&) {
+            if (!password.empty()) throw;
+            AskPassword(password);
+            if (password.empty()) throw;
+            source = std::make_unique<db::PgCatalogueReader>(args.database, password);
+          }
+          password.assign(password.size(), '\0');
+          reader.Catalogue = source->Read(
+              [&](const char* part) { progress.Step("reading " + std::string(part)); });
+          queries = source->QueryCount();
+        }
+        return BuildAndWrite(reader, SelectTables(reader.Catalogue, options),
+                             reader.Catalogue.Tables.size(), queries, project, stage, args, options,
+                             progress);
+      });
 #endif
 }
 

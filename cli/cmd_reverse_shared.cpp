@@ -10,6 +10,7 @@
 
 #include "cli/application.h"
 #include "cli/commands.h"
+#include "cli/with_model.h"
 #include "core/platform/text.h"
 #include "core/platforms/typ_sady.h"
 #include "core/project/projekt.h"
@@ -82,6 +83,23 @@ bool ChoosePlatform(const ReverseArgs& args, const TGlobal& global, ReverseOptio
   }
   options.platform = set->ID;
   return true;
+}
+
+int MissingClient(const char* command, const char* library) {
+  std::cerr << "dravelin: reverse " << command << " needs the build with the " << library
+            << " (cmake -DDRAVELIN_DB=ON)\n";
+  return kUsage;
+}
+
+int ReverseIntoModel(const ReverseArgs& args, ReverseOptions& options, const std::string& stage,
+                     int steps,
+                     const std::function<int(TProjekt&, std::string&, Progress&)>& read) {
+  return WithModel("", ModelUse::Read, [&](TProjekt& project, std::string& at, TGlobal& global) {
+    at = stage;
+    if (!ChoosePlatform(args, global, options)) return int{kUsage};
+    Progress progress(steps);
+    return read(project, at, progress);
+  });
 }
 
 int BuildAndWrite(tRevReader& reader, const std::vector<std::string>& unknown, size_t tables,

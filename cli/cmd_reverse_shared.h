@@ -3,6 +3,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,15 @@ int ParseReverseOptions(const ReverseArgs& args, ReverseOptions& options);
 // Sets options.platform from --platform when given; answers false (the message printed) when no
 // type set has that ID or name.
 bool ChoosePlatform(const ReverseArgs& args, const TGlobal& global, ReverseOptions& options);
+
+// The message and status of a build without the command's database client library.
+int MissingClient(const char* command, const char* library);
+
+// The part of every reverse command around its reading: a new project, --platform over the
+// default in options, the progress display of steps steps, stage naming the database in
+// messages; then read, which reads the catalogue and answers BuildAndWrite's status.
+int ReverseIntoModel(const ReverseArgs& args, ReverseOptions& options, const std::string& stage,
+                     int steps, const std::function<int(TProjekt&, std::string&, Progress&)>& read);
 
 // The end of every reverse command once the catalogue is read and its tables ticked (unknown:
 // the names of --tables and --exclude that name no table): the model built into project and

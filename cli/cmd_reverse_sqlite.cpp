@@ -1,11 +1,9 @@
 // dravelin reverse sqlite: a model rebuilt from the schema of a SQLite database file (opened
 // read-only), written atomically at the end.
-#include <iostream>
 #include <memory>
 
 #include "cli/cmd_reverse_shared.h"
 #include "cli/commands.h"
-#include "cli/with_model.h"
 #include "core/reverse/rev_catalogue.h"
 #ifdef DRAVELIN_HAVE_SQLITE
 #include "db/sqlite/sqlite_catalogue_reader.h"
@@ -20,31 +18,28 @@ constexpr int32_t kSqlitePlatform = 50;
 
 int RunReverseSqlite(const ReverseArgs& args) {
 #ifndef DRAVELIN_HAVE_SQLITE
-  std::cerr << "dravelin: reverse sqlite needs the build with the SQLite library "
-               "(cmake -DDRAVELIN_DB=ON)\n";
   (void)args;
-  return kUsage;
+  return MissingClient("sqlite", "SQLite library");
 #else
   ReverseOptions options;
   options.platform = kSqlitePlatform;
   if (const int status = ParseReverseOptions(args, options); status != kOk) return status;
-  return WithModel("", ModelUse::Read, [&](TProjekt& project, std::string& stage, TGlobal& global) {
-    stage = args.database;
-    if (!ChoosePlatform(args, global, options)) return int{kUsage};
-    Progress progress(6);
-    tRevCatalogue reader;
-    reader.Dialect = CatalogueDialect::SQLite;
-    int queries = 0;
-    {
-      db::SqliteCatalogueReader source(args.database);
-      reader.Catalogue =
-          source.Read([&](const char* part) { progress.Step("reading " + std::string(part)); });
-      queries = source.QueryCount();
-    }
-    return BuildAndWrite(reader, SelectTables(reader.Catalogue, options),
-                         reader.Catalogue.Tables.size(), queries, project, stage, args, options,
-                         progress);
-  });
+  return ReverseIntoModel(args, options, args.database, 6,
+                          [&](TProjekt& project, std::string& stage, Progress& progress) {
+                            tRevCatalogue reader;
+                            reader.Dialect = CatalogueDialect::SQLite;
+                            int queries = 0;
+                            {
+                              db::SqliteCatalogueReader source(args.database);
+                              reader.Catalogue = source.Read([&](const char* part) {
+                                progress.Step("reading " + std::string(part));
+                              });
+                              queries = source.QueryCount();
+                            }
+                            return BuildAndWrite(reader, SelectTables(reader.Catalogue, options),
+                                                 reader.Catalogue.Tables.size(), queries, project,
+                                                 stage, args, options, progress);
+                          });
 #endif
 }
 
