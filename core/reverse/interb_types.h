@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/reverse/catalogue.h"
+#include "core/reverse/mapped_type.h"
 
 namespace dravelin {
 
@@ -14,14 +15,6 @@ inline constexpr int32_t kInterbaseDialect1Platform = 10;
 inline constexpr int32_t kFirebird3Platform = 80;
 // The model type of a computed column.
 inline constexpr int32_t kComputedType = 200;
-
-// A domain's type in the target type set, with its length, decimals and SQL text.
-struct MappedType {
-  int32_t IdType = 0;
-  int32_t Length = 0;
-  int32_t Decimal = 0;
-  std::string Text;
-};
 
 // The type of the domain in the type set of platform (80: the Firebird 3 set; any other: the
 // dialect-1 set). identity marks an identity column (an INTEGER or BIGINT one becomes the set's

@@ -7,6 +7,7 @@
 #include "core/platform/pump.h"
 #include "core/reverse/interb_types.h"
 #include "core/reverse/rev_interb_build.h"
+#include "core/reverse/rev_layout.h"
 #include "core/reverse/rev_text.h"
 
 namespace dravelin {
@@ -32,10 +33,6 @@ CollationClauses FindCollation(const InterbaseCatalogue& c, const tFields2& d, b
 }
 
 }  // namespace
-
-void tRevInterb::Log(const std::string& text) const {
-  if (OnLog) OnLog(text);
-}
 
 void tRevInterb::Run() {
   if (!Project) throw std::logic_error("tRevInterb::Run without a project");
@@ -213,6 +210,16 @@ void tRevInterb::RunUniqueAndChecks(Build& b) {
       b.p.AlterKeyItems.Append(std::move(made));
     }
   }
+}
+
+void tRevInterb::RunLayout(Build& b) {
+  std::vector<std::pair<TEntita*, int32_t>> boxes;
+  for (const tRelations& t : Catalogue.Tables)
+    if (TEntita* e = b.Entity(t.Name); e && t.Entity == e->ID) {
+      auto attrs = b.attributes.find(e->ID);
+      boxes.emplace_back(e, attrs == b.attributes.end() ? 0 : int32_t(attrs->second.size()));
+    }
+  LayOutReversedEntities(b.p, boxes);
 }
 
 }  // namespace dravelin

@@ -4,29 +4,16 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/reverse/catalogue.h"
+#include "core/reverse/rev_reader.h"
 
 namespace dravelin {
 
-class TProjekt;
-
-class tRevInterb {
+class tRevInterb : public tRevReader {
  public:
-  // Receives every progress line of Run.
-  std::function<void(const std::string&)> OnLog;
-  // The project built into; set by the caller (platform chosen) before Run.
-  TProjekt* Project = nullptr;
-  bool WithCollation = true;
-  bool WithCharacterSet = true;
-  bool WithIndexes = true;
-  bool WithTriggers = true;
-  bool WithProcedures = true;
-  bool WithViews = true;
-  bool WithPermissions = true;
   // The record lists; Run sets nothing in them but the Entity links of the tables.
   InterbaseCatalogue Catalogue;
 
@@ -36,9 +23,7 @@ class tRevInterb {
   // attributes and keys, indexes, relationships from foreign keys, roles, users and permissions,
   // and the script texts of exceptions, generators, checks, triggers, procedures and views; then
   // key migration and a grid layout of the entities. Throws std::logic_error without a Project.
-  void Run();
-  // Calls OnLog with the text when it is set.
-  void Log(const std::string& text) const;
+  void Run() override;
 
  private:
   struct Build;  // the look-up tables of one run

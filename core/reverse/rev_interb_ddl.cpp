@@ -32,15 +32,6 @@ std::string EventText(int32_t type) {
   return text;
 }
 
-// A new trigger-list object of that kind holding the text (split into lines).
-void AddSourceObject(TProjekt& p, const std::string& name, uint8_t kind, const std::string& text) {
-  TTrigger* t = p.Triggers.AddNew();
-  t->NAME = name;
-  t->TRIGTYPE = kind;
-  t->VALUE.clear();
-  AppendScript(t->VALUE, text);
-}
-
 // Single-quoted SQL text, inner quotes doubled.
 std::string Quoted(const std::string& text) {
   std::string out = "'";

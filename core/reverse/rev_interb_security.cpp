@@ -1,10 +1,7 @@
 // Roles, users, role memberships and permissions from the catalogue's grants.
-#include <map>
-#include <tuple>
-#include <unordered_map>
-
 #include "core/reverse/rev_interb.h"
 #include "core/reverse/rev_interb_build.h"
+#include "core/reverse/rev_security.h"
 
 namespace dravelin {
 
@@ -13,29 +10,6 @@ namespace {
 // RDB$USER_TYPE and RDB$OBJECT_TYPE codes.
 constexpr int32_t kUserGrantee = 8;
 constexpr int32_t kRoleObject = 13;
-
-// Finds users or roles by exact NAME, making a generated one when there is none.
-template <class List>
-class NamedFinder {
- public:
-  explicit NamedFinder(List& list) : list_(list) {
-    for (auto& item : list) by_name_.try_emplace(item.NAME.str(), &item);
-  }
-  auto* FindOrMake(const std::string& name) {
-    auto it = by_name_.find(name);
-    if (it != by_name_.end()) return it->second;
-    auto* item = static_cast<typename List::Element*>(list_.Append(list_.CreateItemWithId()));
-    item->NAME = name;
-    item->PhysicalName = name;
-    item->Generate = true;
-    by_name_.emplace(name, item);
-    return item;
-  }
-
- private:
-  List& list_;
-  std::unordered_map<std::string, typename List::Element*> by_name_;
-};
 
 }  // namespace
 
@@ -46,61 +20,28 @@ void tRevInterb::RunPermissions(Build& b) {
     role->PhysicalName = r.RoleName;
     role->Generate = true;
   }
-  NamedFinder roles(b.p.UserRoles);
-  NamedFinder users(b.p.Users);
-  std::unordered_map<std::string, const TTrigger*> procedures, views;
-  for (const TTrigger& t : b.p.Triggers) {
-    if (t.TRIGTYPE == kProcedure) procedures.try_emplace(t.NAME.str(), &t);
-    if (t.TRIGTYPE == kView) views.try_emplace(t.NAME.str(), &t);
-  }
-  std::map<std::tuple<int32_t, int32_t, uint8_t, uint8_t>, TUserPermiss*> permissions;
+  SecurityMaker security(b.p);
   for (const TUser_Privileges& pr : Catalogue.Privileges) {
     if (!pr.FieldName.empty()) continue;
     if (pr.Privilege == "M" && pr.UserType == kUserGrantee && pr.ObjectType == kRoleObject) {
-      TUserRole* role = roles.FindOrMake(pr.RelationName);
-      TUser* user = users.FindOrMake(pr.User);
-      if (!b.p.UserRoleUsers.FindMembership(user->ID, role->ID)) {
-        TUserRoleUser* m = b.p.UserRoleUsers.AddNew();
-        m->IDUSER = user->ID;
-        m->IDROLE = role->ID;
-      }
+      security.AddMembership(pr.User, pr.RelationName);
       continue;
     }
     int32_t grantee;
     uint8_t grantee_kind;
     if (pr.UserType == kUserGrantee) {
-      grantee = users.FindOrMake(pr.User)->ID;
+      grantee = security.users.FindOrMake(pr.User)->ID;
       grantee_kind = kGranteeUser;
     } else if (pr.UserType == kRoleObject) {
-      grantee = roles.FindOrMake(pr.User)->ID;
+      grantee = security.roles.FindOrMake(pr.User)->ID;
       grantee_kind = kGranteeRole;
     } else {
       continue;
     }
-    const TBase* object = b.Entity(pr.RelationName);
-    uint8_t object_kind = kPermTable;
-    if (!object) {
-      auto proc = procedures.find(pr.RelationName);
-      auto view = views.find(pr.RelationName);
-      if (proc != procedures.end()) {
-        object = proc->second;
-        object_kind = kPermProcedure;
-      } else if (view != views.end()) {
-        object = view->second;
-        object_kind = kPermView;
-      } else {
-        continue;
-      }
-    }
-    TUserPermiss*& perm = permissions[{object->ID, grantee, grantee_kind, object_kind}];
-    if (!perm) {
-      perm = b.p.UserPermissions.AddNew();
-      perm->IDOBJECT = object->ID;
-      perm->IDGRANTEE = grantee;
-      perm->ObjectKind = object_kind;
-      perm->GranteeKind = grantee_kind;
-      perm->NAME = object->NAME.str();
-    }
+    uint8_t object_kind;
+    TUserPermiss* perm = security.Permission(b.Entity(pr.RelationName), pr.RelationName, grantee,
+                                             grantee_kind, object_kind);
+    if (!perm) continue;
     const std::string& letter = pr.Privilege;
     if (object_kind == kPermProcedure) {
       if (letter == "X") perm->SetExec(true);

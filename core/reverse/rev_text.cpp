@@ -1,6 +1,8 @@
 // Text helpers of the catalogue reader.
 #include "core/reverse/rev_text.h"
 
+#include "core/project/projekt.h"
+
 namespace dravelin {
 
 namespace {
@@ -63,6 +65,14 @@ void AppendScript(TextLines& lines, std::string_view text) {
   for (size_t lf; (lf = text.find('\n', start)) != std::string_view::npos; start = lf + 1)
     lines.emplace_back(text.substr(start, lf - start));
   if (start < text.size()) lines.emplace_back(text.substr(start));
+}
+
+void AddSourceObject(TProjekt& p, const std::string& name, uint8_t kind, const std::string& text) {
+  TTrigger* t = p.Triggers.AddNew();
+  t->NAME = name;
+  t->TRIGTYPE = kind;
+  t->VALUE.clear();
+  AppendScript(t->VALUE, text);
 }
 
 }  // namespace dravelin

@@ -2,12 +2,15 @@
 // the appending of statements to script line lists.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/platform/text.h"
 
 namespace dravelin {
+
+class TProjekt;
 
 // A domain's default source without everything up to and including the first "DEFAULT" (letter
 // case ignored), trimmed; a text without the word is only trimmed.
@@ -29,6 +32,10 @@ std::string TerminatedStatement(std::string_view statement);
 // Appends text to the lines taken as one text (a line break after each line) and splits the
 // result again at every line feed.
 void AppendScript(TextLines& lines, std::string_view text);
+
+// Appends a new trigger-list object of that kind (kView, kUserTrigger, kProcedure) holding the
+// text, split into lines.
+void AddSourceObject(TProjekt& p, const std::string& name, uint8_t kind, const std::string& text);
 
 // The statement terminator of procedural scripts, on its own line.
 inline constexpr const char* kTerminator = "^";

@@ -47,22 +47,36 @@ std::string ReverseOptions::SkipKeywords() {
   return out;
 }
 
-std::vector<std::string> SelectTables(InterbaseCatalogue& catalogue,
-                                      const ReverseOptions& options) {
+namespace {
+
+// Ticks the tables (each with Name and Selected) by the options; answers the unknown names.
+template <class Table>
+std::vector<std::string> SelectListed(std::vector<Table>& tables, const ReverseOptions& options) {
   std::vector<std::string> unknown;
   for (const std::vector<std::string>* names : {&options.tables, &options.exclude})
     for (const std::string& name : *names) {
       bool found = false;
-      for (const tRelations& t : catalogue.Tables) found = found || SameText(t.Name, name);
+      for (const Table& t : tables) found = found || SameText(t.Name, name);
       if (!found) unknown.push_back(name);
     }
-  for (tRelations& t : catalogue.Tables)
+  for (Table& t : tables)
     t.Selected = (options.tables.empty() || Listed(options.tables, t.Name)) &&
                  !Listed(options.exclude, t.Name);
   return unknown;
 }
 
-void BuildReversedModel(tRevInterb& reader, TProjekt& project, const ReverseOptions& options) {
+}  // namespace
+
+std::vector<std::string> SelectTables(InterbaseCatalogue& catalogue,
+                                      const ReverseOptions& options) {
+  return SelectListed(catalogue.Tables, options);
+}
+
+std::vector<std::string> SelectTables(DbCatalogue& catalogue, const ReverseOptions& options) {
+  return SelectListed(catalogue.Tables, options);
+}
+
+void BuildReversedModel(tRevReader& reader, TProjekt& project, const ReverseOptions& options) {
   const auto started = std::chrono::steady_clock::now();
   project.SetServer(options.platform);
   reader.Project = &project;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/reverse/db_catalogue.h"
 #include "core/reverse/rev_interb.h"
 
 namespace dravelin {
@@ -31,10 +32,12 @@ struct ReverseOptions {
 // Ticks the catalogue's tables by the options; answers the names in options.tables and
 // options.exclude that name no table (empty when all were found).
 std::vector<std::string> SelectTables(InterbaseCatalogue& catalogue, const ReverseOptions& options);
+// The same for a neutral catalogue (tables matched by name, whatever their schema).
+std::vector<std::string> SelectTables(DbCatalogue& catalogue, const ReverseOptions& options);
 
 // Builds the model of the loaded catalogue into project: its platform set (SetServer), the
 // reader's switches copied from the options, Run, the diagram font Arial 8, and a last log line
 // with the time taken. The caller has selected the tables.
-void BuildReversedModel(tRevInterb& reader, TProjekt& project, const ReverseOptions& options);
+void BuildReversedModel(tRevReader& reader, TProjekt& project, const ReverseOptions& options);
 
 }  // namespace dravelin

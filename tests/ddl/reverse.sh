@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # tests/ddl/reverse.sh DRAVELIN PLATFORM CASEDIR
 # The round trip of a case through a real database: the case's script runs on a fresh database,
-# `dravelin reverse firebird` rebuilds a model from its catalogue, the reversed model keeps the
+# `dravelin reverse` rebuilds a model from its catalogue, the reversed model keeps the
 # original's tables, columns, keys and foreign keys, and its script (generated with the case's
 # arguments) run on a second fresh database gives the same catalogue as the first. Facts that
 # differ for a documented reason are listed in reverse/expected-losses.txt. PLATFORM is
-# firebird3 (server), firebird3-embedded (database file, no server) or firebird1 (dialect 1).
+# firebird3 (server), firebird3-embedded (database file, no server), firebird1 (dialect 1),
+# sqlite (a database file) or postgresql (server).
 # Exit codes: 0 passed, 1 failed, 77 the server is not running (1 under CI=true).
 set -euo pipefail
 [ $# -eq 3 ] || { echo "usage: reverse.sh DRAVELIN PLATFORM CASEDIR" >&2; exit 2; }
@@ -21,12 +22,18 @@ case_name=$(case_platform "$case_dir")/$(basename "$case_dir")
 db=$(case_database "$case_dir")
 db=r${db#c}_${platform//-/_}
 
-# reverse firebird with the platform's connection: the server's password through ISC_PASSWORD,
-# or the embedded engine's configuration root for a database file
+# reverse with the platform's connection: the Firebird server's password through ISC_PASSWORD,
+# the embedded engine's configuration root for a database file, the SQLite file itself, or
+# PostgreSQL's settings from the environment
 reverse() {
   local target
   target=$(database_target "$platform" "$1")
-  if [ "$platform" = firebird3-embedded ]; then
+  if [ "$platform" = sqlite ]; then
+    "$dravelin" reverse sqlite "$target" -o "$2"
+  elif [ "$platform" = postgresql ]; then
+    # the server's address, user and password from the environment load_server set
+    "$dravelin" reverse postgresql "dbname=$target" -o "$2"
+  elif [ "$platform" = firebird3-embedded ]; then
     FIREBIRD=$FB_EMBEDDED_ROOT FIREBIRD_LOCK=$FB_EMBEDDED_LOCK ISC_USER=SYSDBA ISC_PASSWORD= \
       "$dravelin" reverse firebird "$target" -o "$2"
   else

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# tests/ddl/reverse_clinic.sh DRAVELIN PLATFORM DATADIR
+# Reverses the hand-written schema DATADIR/reverse_clinic_PLATFORM.sql (sqlite or postgresql)
+# with `dravelin reverse` and checks the model against what its DDL states: the tables, columns,
+# primary keys and foreign keys of reverse_clinic.facts, its views, triggers, indexes, named
+# constraints and defaults. A SQLite file is left as it was. Exit codes: 0 passed, 1 failed,
+# 77 the server is not running (1 under CI=true).
+set -euo pipefail
+[ $# -eq 3 ] || { echo "usage: reverse_clinic.sh DRAVELIN PLATFORM DATADIR" >&2; exit 2; }
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
+. "$here/facts.sh"
+dravelin=$1 platform=$2 data=$3
+check_platform "$platform"
+load_server "$platform"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+db=r_clinic_$platform
+target=$(database_target "$platform" "$db")
+reset_database "$platform" "$db" || die "$platform: cannot create the database $db"
+run_sql "$platform" "$db" "$data/reverse_clinic_$platform.sql" >"$scratch/run.log" 2>&1 ||
+  { cat "$scratch/run.log"; die "$platform: the hand-written script failed"; }
+case $platform in
+sqlite)
+  cp "$target" "$scratch/before.sqlite"
+  "$dravelin" reverse sqlite "$target" -o "$scratch/model.dmx" 2>"$scratch/log" ||
+    { cat "$scratch/log"; die "reverse failed"; }
+  cmp -s "$target" "$scratch/before.sqlite" || die "reversing changed the database file"
+  [ ! -e "$target-journal" ] && [ ! -e "$target-wal" ] || die "reversing left a journal"
+  ;;
+postgresql)
+  # the password from a file, a wrong one refused with the server's message and no model
+  (umask 077 && printf 'not-%s\n' "$PGPASSWORD" >"$scratch/password")
+  set +e
+  env -u PGPASSWORD "$dravelin" reverse postgresql "dbname=$db connect_timeout=5" \
+    --password-file "$scratch/password" -o "$scratch/model.dmx" </dev/null 2>"$scratch/log"
+  code=$?
+  set -e
+  [ $code = 3 ] || die "a wrong password: exit $code"
+  grep -q 'password authentication failed' "$scratch/log" || die "no server message: $(cat "$scratch/log")"
+  ! grep -q "not-" "$scratch/log" || die "the password shows in the message"
+  [ ! -e "$scratch/model.dmx" ] || die "a wrong password wrote a model"
+  (umask 077 && printf '%s\n' "$PGPASSWORD" >"$scratch/password")
+  env -u PGPASSWORD "$dravelin" reverse postgresql "dbname=$db" --password-file "$scratch/password" \
+    -o "$scratch/model.dmx" 2>"$scratch/log" || { cat "$scratch/log"; die "reverse failed"; }
+  ;;
+*) die "no hand-written schema for $platform" ;;
+esac
+
+failed=0
+grep -v '^#' "$data/reverse_clinic.facts" >"$scratch/want.txt"
+model_facts "$scratch/model.dmx" >"$scratch/got.txt"
+diff -u --label "the DDL" --label "the reversed model" "$scratch/want.txt" "$scratch/got.txt" ||
+  { echo "$platform: the reversed model differs from the DDL"; failed=1; }
+
+# the rest of the DDL, from the model's dump: FIELD=value lines per object
+"$dravelin" dump "$scratch/model.dmx" >"$scratch/dump.txt"
+expect() {  # what, then an extended regex the dump must match
+  grep -q -E "$2" "$scratch/dump.txt" || { echo "$platform: missing from the model: $1"; failed=1; }
+}
+expect "the view v_unpaid" '^ +NAME=v_unpaid$'
+expect "the view v_today" '^ +NAME=v_today$'
+expect "the trigger trg_payment_log" '^ +NAME=trg_payment_log$'
+expect "the index ix_appointment_start" '^ +NAME=ix_appointment_start$'
+expect "the expression of ix_owner_name" '^ +EXPR=lower\(full_name'
+expect "the condition of ix_appointment_open" "^ +FILTER=\\(?status.*planned"
+expect "the named check ck_staff_salary" '^ +CONSTRAINTCHECK=ck_staff_salary$'
+expect "the check of payment.method" "^ +CHECK=\\(?method.*transfer"
+expect "the default of appointment.status" "^ +DEFAULT='planned'"
+expect "the unique email" '^ +CONSTRAINTUNIQUE=uq_staff_email$'
+exit $failed
