@@ -52,9 +52,8 @@ int RunReverse(const ReverseArgs& args) {
                               });
                               queries = source.QueryCount();
                             }
-                            return BuildAndWrite(reader, SelectTables(reader.Catalogue, options),
-                                                 reader.Catalogue.Tables.size(), queries, project,
-                                                 stage, args, options, progress);
+                            return BuildAndWrite(reader, queries, project, stage, args, options,
+                                                 progress);
                           });
 #endif
 }

@@ -50,9 +50,7 @@ int RunReversePostgresql(const ReverseArgs& args) {
               [&](const char* part) { progress.Step("reading " + std::string(part)); });
           queries = source->QueryCount();
         }
-        return BuildAndWrite(reader, SelectTables(reader.Catalogue, options),
-                             reader.Catalogue.Tables.size(), queries, project, stage, args, options,
-                             progress);
+        return BuildAndWrite(reader, queries, project, stage, args, options, progress);
       });
 #endif
 }

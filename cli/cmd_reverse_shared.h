@@ -62,6 +62,15 @@ int ReverseIntoModel(const ReverseArgs& args, ReverseOptions& options, const std
 int BuildAndWrite(tRevReader& reader, const std::vector<std::string>& unknown, size_t tables,
                   int queries, TProjekt& project, std::string& stage, const ReverseArgs& args,
                   const ReverseOptions& options, Progress& progress);
+// The same for a reader whose catalogue was read with queries queries: its tables ticked by
+// options first.
+template <class Reader>
+int BuildAndWrite(Reader& reader, int queries, TProjekt& project, std::string& stage,
+                  const ReverseArgs& args, const ReverseOptions& options, Progress& progress) {
+  return BuildAndWrite(reader, SelectTables(reader.Catalogue, options),
+                       reader.Catalogue.Tables.size(), queries, project, stage, args, options,
+                       progress);
+}
 
 // The first line of the file as the password (a trailing CR dropped); false, the message
 // printed, when the file cannot be read.

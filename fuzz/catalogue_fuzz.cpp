@@ -9,16 +9,13 @@
 
 #include "core/project/projekt.h"
 #include "core/reverse/rev_interb.h"
+#include "fuzz/tagged_records.h"
 
 namespace {
 
 using namespace dravelin;
 
-struct RowFields {
-  std::vector<std::string> f;
-  std::string S(size_t i) const { return i < f.size() ? f[i] : std::string(); }
-  int32_t I(size_t i) const { return static_cast<int32_t>(std::strtol(S(i).c_str(), nullptr, 10)); }
-};
+using RowFields = RecordFields;
 
 struct FuzzSource : CatalogueSource {
   std::vector<RowFields> rows[16];
@@ -113,21 +110,9 @@ struct FuzzSource : CatalogueSource {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzSource source;
-  const std::string text(reinterpret_cast<const char*>(data), size);
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    start = end + 1;
-    if (line.size() < 2 || line[0] < 'a' || line[0] > 'p' || line[1] != '|') continue;
-    RowFields row;
-    size_t from = 2;
-    for (size_t bar; (bar = line.find('|', from)) != std::string::npos; from = bar + 1)
-      row.f.push_back(line.substr(from, bar - from));
-    row.f.push_back(line.substr(from));
-    source.rows[line[0] - 'a'].push_back(std::move(row));
-  }
+  ForEachTaggedRecord(data, size, [&](char tag, RowFields row) {
+    if (tag >= 'a' && tag <= 'p') source.rows[tag - 'a'].push_back(std::move(row));
+  });
   TProjekt project;
   project.IDSERVER = size % 2 ? 80 : 10;
   tRevInterb reader;

@@ -12,26 +12,13 @@
 
 #include "core/project/projekt.h"
 #include "core/reverse/rev_catalogue.h"
+#include "fuzz/tagged_records.h"
 
 namespace {
 
 using namespace dravelin;
 
-struct Fields {
-  std::vector<std::string> f;
-  std::string S(size_t i) const { return i < f.size() ? f[i] : std::string(); }
-  int32_t I(size_t i) const { return static_cast<int32_t>(std::strtol(S(i).c_str(), nullptr, 10)); }
-  bool B(size_t i) const { return I(i) != 0; }
-  std::vector<std::string> L(size_t i) const {
-    std::vector<std::string> out;
-    const std::string s = S(i);
-    size_t from = 0;
-    for (size_t comma; (comma = s.find(',', from)) != std::string::npos; from = comma + 1)
-      out.push_back(s.substr(from, comma - from));
-    if (!s.empty()) out.push_back(s.substr(from));
-    return out;
-  }
-};
+using Fields = RecordFields;
 
 void Add(DbCatalogue& c, char kind, const Fields& r) {
   if (kind == 'T') {
@@ -100,21 +87,8 @@ void Add(DbCatalogue& c, char kind, const Fields& r) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DbCatalogue catalogue;
-  const std::string text(reinterpret_cast<const char*>(data), size);
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    start = end + 1;
-    if (line.size() < 2 || line[1] != '|') continue;
-    Fields row;
-    size_t from = 2;
-    for (size_t bar; (bar = line.find('|', from)) != std::string::npos; from = bar + 1)
-      row.f.push_back(line.substr(from, bar - from));
-    row.f.push_back(line.substr(from));
-    Add(catalogue, line[0], row);
-  }
+  ForEachTaggedRecord(data, size,
+                      [&](char tag, const Fields& row) { Add(catalogue, tag, row); });
   TList_typ types{nullptr};
   types.AddType(10, "CHARACTER", {true, false, 1000, 1, 10, 0, 0, 0});
   types.AddType(40, "INTEGER", {});
