@@ -23,11 +23,14 @@ struct tSpTable {
 };
 
 // A column of a table (syscolumns). Status bit 8 allows nulls, bit 128 marks an identity column.
-// TypeCode is the system type (xtype), UserType the user type (xusertype). Attribute is the ID of
-// the attribute made for it (0 until Run).
+// TypeCode is the system type (xtype), UserType the user type (xusertype). Length counts
+// characters for character types (-1: max), is the precision of decimal and numeric, and bytes
+// otherwise. Computed is a computed column's expression (empty for a stored column). Attribute is
+// the ID of the attribute made for it (0 until Run).
 struct tSpColumn {
   std::string Name;
   int32_t TableId = 0, ColumnId = 0, TypeCode = 0, UserType = 0, Status = 0, Length = 0, Scale = 0;
+  std::string Computed;
   int32_t Attribute = 0;
 };
 
@@ -66,10 +69,13 @@ struct tSysIndex {
   std::vector<std::string> Included;
 };
 
-// A type (systypes): the system types and the user-defined ones.
+// A type (systypes): the system types and the user-defined ones. TypeCode is the system type a
+// user-defined type is based on, Length and Scale as for a column, IsUserDefined 1 for a type
+// the database's users made.
 struct tSysType {
   int32_t UserType = 0, Length = 0;
   std::string Name;
+  int32_t TypeCode = 0, Scale = 0, IsUserDefined = 0;
 };
 
 // A constraint (sysconstraints): Status's low four bits give the kind (2 unique, 4 check,
@@ -95,9 +101,10 @@ struct tSysMember {
 
 // A permission (sysprotects): Action 26 references, 193 select, 195 insert, 196 delete,
 // 197 update, 224 execute.
+// ObjectId is the object's ID in Objects.
 struct tSysProtect {
   std::string ObjectName, GranteeName;
-  int32_t Action = 0;
+  int32_t Action = 0, ObjectId = 0;
 };
 
 // The twelve record lists. The two on-demand kinds of row (tSpPKey, tSpStatistic) get lists of

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/reverse/mssql_catalogue.h"
@@ -30,16 +31,21 @@ class MssqlCatalogueModule : public Tdma {
  private:
   MssqlQueryRunner& runner_;
   int queries_ = 0;
-  // the rows of the per-table requests, read with the lists, keyed by table ID
+  // the rows of the per-table requests, read with the lists, keyed by table ID (index columns
+  // by table and index ID)
   std::map<int32_t, std::vector<tSpPKey>> primary_keys_;
-  std::map<int32_t, std::vector<tSpStatistic>> index_columns_;
+  std::map<std::pair<int32_t, int32_t>, std::vector<tSpStatistic>> index_columns_;
   std::map<int32_t, std::vector<tSpFKey>> foreign_keys_;
+  // the index ID of each index by table ID and index name (a unique constraint's index bears
+  // the constraint's name)
+  std::map<std::pair<int32_t, std::string>, int32_t> index_ids_;
 };
 
 // A recorded catalogue: the rows each fixed query returned, kept in a text file. A section
 // starts with a line "[name]" (MssqlQueryName); each following line is one row, its columns
-// separated by tabs, with \t, \n, \r and \\ escaped (NULL is an empty column); lines starting with # are
-// comments. A query with no section answers no rows.
+// separated by tabs, with \t, \n, \r and \\ escaped (NULL is an empty column); lines starting with
+// # and empty lines are skipped. A query with no section answers no rows; a section given twice
+// answers the rows of both.
 class MssqlRecordedRunner : public MssqlQueryRunner {
  public:
   // Parses the text; throws std::runtime_error naming the line of an unknown section or a row

@@ -37,6 +37,9 @@ bool MigrateKeyColumn(const TProjekt& p, TRelace& rel, const TEntita& parent,
 // key, non-identifying otherwise.
 void SetRelationshipKind(TRelace& rel, TEntita& child, const TAtribut& child_column);
 
+// Makes the columns rel carried plain columns of their own names again (primary-key flags kept).
+void ClearMigratedColumns(TProjekt& p, int32_t rel);
+
 // Deletes the relationships of those IDs; the columns they linked become plain columns of their
 // own names again. Logs one line per relationship.
 void DropRelationships(TProjekt& p, const std::vector<int32_t>& ids, const tRevReader& log);

@@ -9,6 +9,8 @@
 
 namespace dravelin {
 
+class TEntita;
+
 class TRevBdeMSSQL : public tRevReader {
  public:
   // The record lists; Run sets the Entity and Attribute links and fills the run lists.
@@ -24,6 +26,17 @@ class TRevBdeMSSQL : public tRevReader {
   // roles, memberships and permissions. Throws std::logic_error without a Project or a
   // Catalogue; what the module throws propagates.
   void Run() override;
+
+ private:
+  struct Build;
+  void RunTables(Build& b);
+  void RunColumns(Build& b, const tSpTable& table, TEntita& entity);
+  void RunPrimaryKey(Build& b, const tSpTable& table, TEntita& entity);
+  void RunIndexes(Build& b, const tSpTable& table, TEntita& entity);
+  void RunConstraints(Build& b);
+  void RunForeignKeys(Build& b);
+  void RunSourceObjects(Build& b);
+  void RunPermissions(Build& b);
 };
 
 }  // namespace dravelin

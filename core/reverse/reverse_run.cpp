@@ -76,6 +76,24 @@ std::vector<std::string> SelectTables(DbCatalogue& catalogue, const ReverseOptio
   return SelectListed(catalogue.Tables, options);
 }
 
+std::vector<std::string> SelectTables(MssqlCatalogue& catalogue, const ReverseOptions& options) {
+  auto named = [](const std::vector<std::string>& names, const tSpTable& t) {
+    return Listed(names, t.Name) || Listed(names, t.Owner + "." + t.Name);
+  };
+  std::vector<std::string> unknown;
+  for (const std::vector<std::string>* names : {&options.tables, &options.exclude})
+    for (const std::string& name : *names) {
+      bool found = false;
+      for (const tSpTable& t : catalogue.Objects)
+        found = found || (t.ObjectType == "U" && named({name}, t));
+      if (!found) unknown.push_back(name);
+    }
+  for (tSpTable& t : catalogue.Objects)
+    t.Selected = t.ObjectType == "U" && (options.tables.empty() || named(options.tables, t)) &&
+                 !named(options.exclude, t);
+  return unknown;
+}
+
 void BuildReversedModel(tRevReader& reader, TProjekt& project, const ReverseOptions& options) {
   const auto started = std::chrono::steady_clock::now();
   project.SetServer(options.platform);

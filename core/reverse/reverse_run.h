@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/reverse/db_catalogue.h"
+#include "core/reverse/mssql_catalogue.h"
 #include "core/reverse/rev_interb.h"
 
 namespace dravelin {
@@ -34,6 +35,9 @@ struct ReverseOptions {
 std::vector<std::string> SelectTables(InterbaseCatalogue& catalogue, const ReverseOptions& options);
 // The same for a neutral catalogue (tables matched by name, whatever their schema).
 std::vector<std::string> SelectTables(DbCatalogue& catalogue, const ReverseOptions& options);
+// The same for a SQL Server catalogue: only user tables, each matched by its name or by
+// schema.name; every other object stays unselected.
+std::vector<std::string> SelectTables(MssqlCatalogue& catalogue, const ReverseOptions& options);
 
 // Builds the model of the loaded catalogue into project: its platform set (SetServer), the
 // reader's switches copied from the options, Run, the diagram font Arial 8, and a last log line
