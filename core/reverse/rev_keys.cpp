@@ -65,22 +65,20 @@ void SetRelationshipKind(TRelace& rel, TEntita& child, const TAtribut& child_col
   }
 }
 
-void ClearMigratedColumns(TProjekt& p, int32_t rel) {
-  for (TAtribut& a : p.Attributes)
-    if (a.IDFKREL == rel) {
-      if (!a.ROLENAME.empty()) {
-        a.NAME = a.ROLENAME.str();
-        a.ROLENAME = "";
-      }
-      const bool pk = a.PK;
-      a.ClearForeignKey();
-      a.PK = pk;
-    }
+void UndoMigration(TAtribut& a) {
+  if (!a.ROLENAME.empty()) {
+    a.NAME = a.ROLENAME.str();
+    a.ROLENAME = "";
+  }
+  const bool pk = a.PK;
+  a.ClearForeignKey();
+  a.PK = pk;
 }
 
 void DropRelationships(TProjekt& p, const std::vector<int32_t>& ids, const tRevReader& log) {
   for (int32_t id : ids) {
-    ClearMigratedColumns(p, id);
+    for (TAtribut& a : p.Attributes)
+      if (a.IDFKREL == id) UndoMigration(a);
     const TRelace* rel = p.Relations.FindById(id);
     log.Log("Relationship " + (rel ? rel->NAME.str() : std::string()) +
             " removed: its foreign key cannot be expressed by key migration");

@@ -37,8 +37,8 @@ bool MigrateKeyColumn(const TProjekt& p, TRelace& rel, const TEntita& parent,
 // key, non-identifying otherwise.
 void SetRelationshipKind(TRelace& rel, TEntita& child, const TAtribut& child_column);
 
-// Makes the columns rel carried plain columns of their own names again (primary-key flags kept).
-void ClearMigratedColumns(TProjekt& p, int32_t rel);
+// Makes a foreign-key copy a plain column of its own name again (its primary-key flag kept).
+void UndoMigration(TAtribut& column);
 
 // Deletes the relationships of those IDs; the columns they linked become plain columns of their
 // own names again. Logs one line per relationship.

@@ -53,6 +53,8 @@ TRevBdeMSSQL::Build::Build(TProjekt& project, MssqlCatalogue& c) : p(project) {
   for (tSpTable& t : c.Objects) objects.try_emplace(t.ObjectId, &t);
   for (tSpColumn& col : c.Columns) columns[col.TableId].push_back(&col);
   for (const tSysType& t : c.Types) types.try_emplace(t.UserType, &t);
+  for (const tSysIndex& i : c.Indexes) indexes[i.TableId].push_back(&i);
+  for (const TDict_item& item : p.Dictionary) dictionary.try_emplace(MatchKey(item.NAME), item.ID);
   for (const tSysComment& piece : c.Comments) sources[piece.Id] += piece.Text;
   for (auto& [id, text] : sources) text = UnixLineBreaks(text);
 }
@@ -119,9 +121,6 @@ void TRevBdeMSSQL::RunTables(Build& b) {
 }
 
 void TRevBdeMSSQL::RunColumns(Build& b, const tSpTable& table, TEntita& e) {
-  // user-defined types become dictionary items, found again by name (case and blanks ignored)
-  std::unordered_map<std::string, int32_t> dictionary;
-  for (const TDict_item& item : b.p.Dictionary) dictionary.try_emplace(MatchKey(item.NAME), item.ID);
   auto columns = b.columns.find(table.ObjectId);
   if (columns == b.columns.end()) return;
   auto& by_name = b.attributes[table.ObjectId];
@@ -151,16 +150,18 @@ void TRevBdeMSSQL::RunColumns(Build& b, const tSpTable& table, TEntita& e) {
       a->LENGTH = t.Length;
       a->DECIMAL = t.Decimal;
     } else if (udt) {
+      // a user-defined type becomes a dictionary item, found again by name (letter case and
+      // blanks ignored)
       a->IDTYPE = 0;
-      auto item = dictionary.find(MatchKey(udt->Name));
-      if (item == dictionary.end()) {
+      auto item = b.dictionary.find(MatchKey(udt->Name));
+      if (item == b.dictionary.end()) {
         // the item takes the type the user-defined type is based on
         const int32_t base = MssqlModelType(udt->TypeCode, udt->TypeCode, false);
         const MappedType t = base ? MssqlSizedType(base, udt->Length, udt->Scale)
                                   : MappedType{kMssqlFallbackType, udt->Length, 0, ""};
         TDict_item* made_item = b.p.Dictionary.AddDictItem(udt->Name, t.IdType, t.Length, t.Decimal);
         made_item->PHNAME = udt->Name;
-        item = dictionary.emplace(MatchKey(udt->Name), made_item->ID).first;
+        item = b.dictionary.emplace(MatchKey(udt->Name), made_item->ID).first;
         Log("Type " + udt->Name);
       }
       a->IDDICT = item->second;
@@ -183,8 +184,11 @@ void TRevBdeMSSQL::RunPrimaryKey(Build& b, const tSpTable& table, TEntita& e) {
 }
 
 void TRevBdeMSSQL::RunIndexes(Build& b, const tSpTable& table, TEntita& e) {
-  for (const tSysIndex& i : Lists.Indexes) {
-    if (i.TableId != table.ObjectId || i.IndexId == 0 || i.IndexId == 255 ||
+  auto indexes = b.indexes.find(table.ObjectId);
+  if (indexes == b.indexes.end()) return;
+  for (const tSysIndex* index_record : indexes->second) {
+    const tSysIndex& i = *index_record;
+    if (i.IndexId == 0 || i.IndexId == 255 ||
         (i.Status & (kIndexPrimaryKey | kIndexUniqueConstraint)))
       continue;
     TIndex* index = b.p.Indexes.AddNew();

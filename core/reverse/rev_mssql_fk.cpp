@@ -29,18 +29,27 @@ void TRevBdeMSSQL::RunForeignKeys(Build& b) {
     if (b.Entity(t.ObjectId) && t.Entity == b.Entity(t.ObjectId)->ID) selected.push_back(&t);
   for (const tSpTable* t : selected) Catalogue->GetForeignKeys(Lists.ForeignKeys, *t);
 
-  // the rows of each ordered pair of selected tables (parent, child), in list order
-  std::unordered_map<std::string, std::vector<size_t>> tables;
+  // the rows of each ordered pair of selected tables (parent, child), in list order; a table is
+  // matched by its qualifier, owner and name, which are one table's alone
+  std::unordered_map<std::string, size_t> tables;
   for (size_t i = 0; i < selected.size(); ++i)
-    tables[TableKey(selected[i]->Qualifier, selected[i]->Owner, selected[i]->Name)].push_back(i);
+    tables.try_emplace(TableKey(selected[i]->Qualifier, selected[i]->Owner, selected[i]->Name), i);
   std::map<std::pair<size_t, size_t>, std::vector<const tSpFKey*>> pairs;
   for (const tSpFKey& row : Lists.ForeignKeys) {
-    auto parents = tables.find(TableKey(row.PkTableQualifier, row.PkTableOwner, row.PkTableName));
-    auto children = tables.find(TableKey(row.FkTableQualifier, row.FkTableOwner, row.FkTableName));
-    if (parents == tables.end() || children == tables.end()) continue;
-    for (size_t p : parents->second)
-      for (size_t c : children->second) pairs[{p, c}].push_back(&row);
+    auto parent = tables.find(TableKey(row.PkTableQualifier, row.PkTableOwner, row.PkTableName));
+    auto child = tables.find(TableKey(row.FkTableQualifier, row.FkTableOwner, row.FkTableName));
+    if (parent != tables.end() && child != tables.end())
+      pairs[{parent->second, child->second}].push_back(&row);
   }
+  // the keys a foreign key may name: alternate keys by entity and PHNAME, unique columns by
+  // entity and constraint name (the first of each)
+  std::map<std::pair<int32_t, std::string>, const TAlterKey*> alter_keys;
+  for (const TAlterKey& key : b.p.AlterKeys) alter_keys.try_emplace({key.IDENTITA, key.PHNAME}, &key);
+  std::map<std::pair<int32_t, std::string>, const TAtribut*> uniques;
+  for (const tSpColumn& c : Lists.Columns)
+    if (TEntita* e = b.Entity(c.TableId))
+      if (const TAtribut* a = b.Attribute(c.TableId, c.Name); a && a->UNIQUE)
+        uniques.try_emplace({e->ID, a->CONSTRAINTUNIQUE}, a);
 
   for (const auto& [pair, rows] : pairs) {
     const tSpTable& pt = *selected[pair.first];
@@ -66,17 +75,18 @@ void TRevBdeMSSQL::RunForeignKeys(Build& b) {
       const TAtribut* unique = nullptr;
       if (key_name == parent->PKCONSTRAINT) {
         kind = kPrimaryKey;
-      } else if ((alter_key = AlterKeyNamed(b.p, *parent, key_name))) {
+      } else if (auto ak = alter_keys.find({parent->ID, key_name}); ak != alter_keys.end()) {
         kind = kAlternateKey;
-      } else {
-        for (const auto& [name, a] : b.attributes[pt.ObjectId])
-          if (a->UNIQUE && a->CONSTRAINTUNIQUE == key_name) unique = a;
-        if (unique) kind = kUniqueAttribute;
+        alter_key = ak->second;
+        rel->ParentKeyId = alter_key->ID;
+      } else if (auto u = uniques.find({parent->ID, key_name}); u != uniques.end()) {
+        kind = kUniqueAttribute;
+        unique = u->second;
+        rel->ParentKeyId = unique->ID;
       }
       if (kind >= 0) rel->ParentKeyKind = ParentKey(kind);
-      if (alter_key) rel->ParentKeyId = alter_key->ID;
-      if (unique) rel->ParentKeyId = unique->ID;
       bool failed = kind < 0;
+      std::vector<TAtribut*> carried;
       for (const tSpFKey* row : group) {
         rel->NAME = row->FkName;
         rel->PhysicalName = row->FkName;
@@ -89,10 +99,14 @@ void TRevBdeMSSQL::RunForeignKeys(Build& b) {
                  (kind == kUniqueAttribute && a2 != unique) ||
                  !MigrateKeyColumn(b.p, *rel, *parent, *a2, *a3, kind == kUniqueAttribute,
                                    alter_key);
-        if (!failed) SetRelationshipKind(*rel, *child, *a3);
+        if (!failed) carried.push_back(a3);
       }
-      if (!failed) continue;
-      ClearMigratedColumns(b.p, rel->ID);
+      if (!failed) {
+        // identifying when the last copy is in the child's primary key
+        SetRelationshipKind(*rel, *child, *carried.back());
+        continue;
+      }
+      for (TAtribut* a : carried) UndoMigration(*a);
       rel->TYPEREL = kNoMigration;
       const std::string stars(50, '*');
       Log("");
