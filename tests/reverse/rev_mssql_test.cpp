@@ -15,6 +15,7 @@
 
 #include "core/platforms/list_sady.h"
 #include "core/project/list_models.h"
+#include "core/project/model_check.h"
 #include "core/project/projekt.h"
 #include "core/reverse/mssql_module.h"
 #include "core/reverse/reverse_run.h"
@@ -526,6 +527,19 @@ TEST_F(RevMssql, NoSecurityWhenSwitchedOff) {
   Build("shop.rows");
   EXPECT_EQ(project.Users.Count() + project.UserRoles.Count() + project.UserPermissions.Count(),
             0);
+}
+
+TEST_F(RevMssql, TheBuiltModelsPassTheModelCheck) {
+  for (const char* fixture : {"shop.rows", "library.rows"}) {
+    TProjekt fresh{&models};
+    fresh.SetServer(kSqlServer);
+    reader.Project = &fresh;
+    Build(fixture);
+    TextLines broken;
+    ModelCheck(fresh).CheckInternal(broken);
+    EXPECT_TRUE(broken.empty()) << fixture << ": " << broken.front();
+    EXPECT_TRUE(CheckModel(fresh)) << fixture << ": " << fresh.CheckMessages.front();
+  }
 }
 
 TEST_F(RevMssql, RunNeedsAProjectAndACatalogueModule) {
