@@ -78,12 +78,11 @@ void MssqlCatalogueModule::Load(MssqlCatalogue& lists,
   read(MssqlQuery::Constraints, [&](const Columns& r) {
     lists.Constraints.push_back({r.I(0), r.I(1), r.I(2), r.I(3)});
   });
-  read(MssqlQuery::Comments,
-       [&](const Columns& r) { lists.Comments.push_back({r.I(0), r.S(1)}); });
-  read(MssqlQuery::Users,
-       [&](const Columns& r) { lists.Users.push_back({r.S(0), r.I(1), r.I(2)}); });
-  read(MssqlQuery::Members,
-       [&](const Columns& r) { lists.Members.push_back({r.S(0), r.S(1)}); });
+  read(MssqlQuery::Comments, [&](const Columns& r) { lists.Comments.push_back({r.I(0), r.S(1)}); });
+  read(MssqlQuery::Users, [&](const Columns& r) {
+    lists.Users.push_back({r.S(0), r.I(1), r.I(2)});
+  });
+  read(MssqlQuery::Members, [&](const Columns& r) { lists.Members.push_back({r.S(0), r.S(1)}); });
   read(MssqlQuery::Protects, [&](const Columns& r) {
     lists.Protects.push_back({r.S(0), r.S(1), r.I(2), r.I(3)});
   });
@@ -102,8 +101,8 @@ void MssqlCatalogueModule::Load(MssqlCatalogue& lists,
         {r.S(2), r.S(3), r.S(4), r.I(5), r.S(6), r.I(7), r.S(8), Trim(r.S(9)) == "D"});
   });
   read(MssqlQuery::ForeignKeys, [&](const Columns& r) {
-    foreign_keys_[r.I(0)].push_back({r.S(1), r.S(2), r.S(3), r.S(4), r.S(5), r.S(6), r.S(7),
-                                     r.S(8), r.I(9), r.I(10), r.I(11), r.S(12), r.S(13)});
+    foreign_keys_[r.I(0)].push_back({r.S(1), r.S(2), r.S(3), r.S(4), r.S(5), r.S(6), r.S(7), r.S(8),
+                                     r.I(9), r.I(10), r.I(11), r.S(12), r.S(13)});
   });
 }
 
@@ -120,8 +119,7 @@ void MssqlCatalogueModule::GetIndexColumns(std::vector<tSpStatistic>& list, cons
 }
 
 void MssqlCatalogueModule::GetConstraintColumns(std::vector<tSpStatistic>& list,
-                                                const tSpTable& table,
-                                                const tSpTable& constraint) {
+                                                const tSpTable& table, const tSpTable& constraint) {
   list.clear();
   auto id = index_ids_.find({table.ObjectId, constraint.Name});
   if (id == index_ids_.end()) return;

@@ -31,7 +31,7 @@ constexpr int32_t kAllowsNulls = 8, kIdentity = 128;
 
 std::string MssqlModelName(const tSpTable& object) {
   return object.Owner.empty() || object.Owner == "dbo" ? object.Name
-                                                        : object.Owner + "." + object.Name;
+                                                       : object.Owner + "." + object.Name;
 }
 
 std::string MatchKey(std::string_view name) {
@@ -159,7 +159,8 @@ void TRevBdeMSSQL::RunColumns(Build& b, const tSpTable& table, TEntita& e) {
         const int32_t base = MssqlModelType(udt->TypeCode, udt->TypeCode, false);
         const MappedType t = base ? MssqlSizedType(base, udt->Length, udt->Scale)
                                   : MappedType{kMssqlFallbackType, udt->Length, 0, ""};
-        TDict_item* made_item = b.p.Dictionary.AddDictItem(udt->Name, t.IdType, t.Length, t.Decimal);
+        TDict_item* made_item =
+            b.p.Dictionary.AddDictItem(udt->Name, t.IdType, t.Length, t.Decimal);
         made_item->PHNAME = udt->Name;
         item = b.dictionary.emplace(MatchKey(udt->Name), made_item->ID).first;
         Log("Type " + udt->Name);

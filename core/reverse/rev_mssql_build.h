@@ -15,13 +15,13 @@ namespace dravelin {
 
 struct TRevBdeMSSQL::Build {
   TProjekt& p;
-  std::unordered_map<int32_t, tSpTable*> objects;                   // first of each ID
-  std::unordered_map<int32_t, std::vector<tSpColumn*>> columns;      // by table ID, list order
-  std::unordered_map<int32_t, const tSysType*> types;               // first of each user type
+  std::unordered_map<int32_t, tSpTable*> objects;                      // first of each ID
+  std::unordered_map<int32_t, std::vector<tSpColumn*>> columns;        // by table ID, list order
+  std::unordered_map<int32_t, const tSysType*> types;                  // first of each user type
   std::unordered_map<int32_t, std::vector<const tSysIndex*>> indexes;  // by table ID, list order
   std::unordered_map<std::string, int32_t> dictionary;  // item IDs by MatchKey of NAME, first
-  std::unordered_map<int32_t, std::string> sources;                  // pieces joined, by object
-  std::unordered_map<int32_t, TEntita*> entities;                    // selected tables by ID
+  std::unordered_map<int32_t, std::string> sources;     // pieces joined, by object
+  std::unordered_map<int32_t, TEntita*> entities;       // selected tables by ID
   // per table ID: its attributes by column name (first of each name) and by column ID
   std::unordered_map<int32_t, std::unordered_map<std::string, TAtribut*>> attributes;
   std::map<std::pair<int32_t, int32_t>, TAtribut*> attribute_ids;

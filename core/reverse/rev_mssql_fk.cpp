@@ -44,7 +44,8 @@ void TRevBdeMSSQL::RunForeignKeys(Build& b) {
   // the keys a foreign key may name: alternate keys by entity and PHNAME, unique columns by
   // entity and constraint name (the first of each)
   std::map<std::pair<int32_t, std::string>, const TAlterKey*> alter_keys;
-  for (const TAlterKey& key : b.p.AlterKeys) alter_keys.try_emplace({key.IDENTITA, key.PHNAME}, &key);
+  for (const TAlterKey& key : b.p.AlterKeys)
+    alter_keys.try_emplace({key.IDENTITA, key.PHNAME}, &key);
   std::map<std::pair<int32_t, std::string>, const TAtribut*> uniques;
   for (const tSpColumn& c : Lists.Columns)
     if (TEntita* e = b.Entity(c.TableId))
@@ -95,10 +96,10 @@ void TRevBdeMSSQL::RunForeignKeys(Build& b) {
         if (failed) continue;
         TAtribut* a2 = b.Attribute(pt.ObjectId, row->PkColumnName);
         TAtribut* a3 = b.Attribute(ct.ObjectId, row->FkColumnName);
-        failed = !a2 || !a3 || a3->IsForeignKey() || (kind == kPrimaryKey && !a2->PK) ||
-                 (kind == kUniqueAttribute && a2 != unique) ||
-                 !MigrateKeyColumn(b.p, *rel, *parent, *a2, *a3, kind == kUniqueAttribute,
-                                   alter_key);
+        failed =
+            !a2 || !a3 || a3->IsForeignKey() || (kind == kPrimaryKey && !a2->PK) ||
+            (kind == kUniqueAttribute && a2 != unique) ||
+            !MigrateKeyColumn(b.p, *rel, *parent, *a2, *a3, kind == kUniqueAttribute, alter_key);
         if (!failed) carried.push_back(a3);
       }
       if (!failed) {

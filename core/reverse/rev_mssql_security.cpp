@@ -74,13 +74,26 @@ void TRevBdeMSSQL::RunPermissions(Build& b) {
         security.Permission(b.Entity(pr.ObjectId), name, grantee, grantee_kind, object_kind);
     if (!perm) continue;
     switch (pr.Action) {
-      case kReferences: perm->SetDri(true); break;
-      case kSelect: perm->SetSelect(true); break;
-      case kInsert: perm->SetInsert(true); break;
-      case kDelete: perm->SetDelete(true); break;
-      case kUpdate: perm->SetUpdate(true); break;
-      case kExecute: perm->SetExec(true); break;
-      default: break;
+      case kReferences:
+        perm->SetDri(true);
+        break;
+      case kSelect:
+        perm->SetSelect(true);
+        break;
+      case kInsert:
+        perm->SetInsert(true);
+        break;
+      case kDelete:
+        perm->SetDelete(true);
+        break;
+      case kUpdate:
+        perm->SetUpdate(true);
+        break;
+      case kExecute:
+        perm->SetExec(true);
+        break;
+      default:
+        break;
     }
   }
 }

@@ -80,8 +80,7 @@ class RevMssql : public ::testing::Test {
   std::vector<std::string> IndexColumns(const TIndex& index) {
     std::vector<std::string> out;
     for (const TIndex_item& item : project.IndexItems)
-      if (item.IDINDEX == index.ID)
-        out.push_back(item.NAME.str() + (item.DESCEND ? " desc" : ""));
+      if (item.IDINDEX == index.ID) out.push_back(item.NAME.str() + (item.DESCEND ? " desc" : ""));
     return out;
   }
   const TTrigger* Trigger(const std::string& name) {
@@ -110,8 +109,8 @@ TEST_F(RevMssql, TablesBecomeEntitiesOnAGridNamedBySchema) {
   std::vector<std::string> names;
   for (const TEntita& e : project.Entities) names.push_back(e.NAME.str());
   const std::vector<std::string> expected = {
-      "Customer",  kAudit.substr(0, 50), "Employee",       "OrderLine",      "Orders",
-      "Product",   "sales.Customer",     "sales.Shipment", "sklad.Položka"};
+      "Customer", kAudit.substr(0, 50), "Employee",       "OrderLine",    "Orders",
+      "Product",  "sales.Customer",     "sales.Shipment", "sklad.Položka"};
   EXPECT_EQ(names, expected);
   EXPECT_EQ(Entity("Customer")->POS, (TPoint{20, 20}));
   EXPECT_EQ(Entity("sales.Customer")->POS, (TPoint{560, 20}));
@@ -263,10 +262,11 @@ TEST_F(RevMssql, KeysUniqueColumnsChecksAndDefaults) {
   EXPECT_EQ(qty->DEFAULT, "((1))");
   EXPECT_EQ(qty->CONSTRAINTDEFAULT, "DF_OrderLine_Qty");
   EXPECT_EQ(Attribute("Customer", "CreatedAt")->DEFAULT, "(sysdatetime())");
-  EXPECT_EQ(Entity("Orders")->TRIGGERUSER,
-            (TextLines{"ALTER TABLE Orders ADD CONSTRAINT CK_Orders_Shipped CHECK ([ShippedDate] IS "
-                       "NULL OR [ShippedDate]>=[OrderDate]) ",
-                       "go"}));
+  EXPECT_EQ(
+      Entity("Orders")->TRIGGERUSER,
+      (TextLines{"ALTER TABLE Orders ADD CONSTRAINT CK_Orders_Shipped CHECK ([ShippedDate] IS "
+                 "NULL OR [ShippedDate]>=[OrderDate]) ",
+                 "go"}));
   EXPECT_TRUE(Entity("Customer")->TRIGGERUSER.empty());
 }
 
@@ -287,8 +287,7 @@ TEST_F(RevMssql, IndexesOtherThanKeyIndexesAreImported) {
   EXPECT_FALSE(orders->CLUSTERED);
   EXPECT_EQ(IndexColumns(*orders), (std::vector<std::string>{"CustomerId", "OrderDate desc"}));
   for (const TIndex_item& item : project.IndexItems) {
-    if (item.IDINDEX == orders->ID)
-      EXPECT_EQ(item.IDATR, Attribute("Orders", item.NAME.str())->ID);
+    if (item.IDINDEX == orders->ID) EXPECT_EQ(item.IDATR, Attribute("Orders", item.NAME.str())->ID);
   }
   // a filtered index keeps its condition; included columns have no place in the model
   const TIndex* filtered = Index("IX_Product_Price_Active");
@@ -297,8 +296,9 @@ TEST_F(RevMssql, IndexesOtherThanKeyIndexesAreImported) {
   EXPECT_TRUE(
       Logged("Warning: the included columns of the index IX_Product_Price_Active are not kept: "
              "Sku, Name"));
-  EXPECT_TRUE(Logged("included columns of the index IX_Orders_Customer_Date are not kept: "
-                     "ShippedDate"));
+  EXPECT_TRUE(
+      Logged("included columns of the index IX_Orders_Customer_Date are not kept: "
+             "ShippedDate"));
 }
 
 TEST_F(RevMssql, NoIndexesWhenSwitchedOff) {
@@ -344,8 +344,7 @@ TEST_F(RevMssql, ForeignKeysBecomeRelationshipsWithKeyMigration) {
       {"FK_OrderLine_Product", "Product", "Variant", "OrderLine", "Variant", "Variant", ""},
       {"FK_Employee_Manager", "Employee", "EmployeeId", "Employee", "ManagerId", "EmployeeId",
        "ManagerId"},
-      {"FK_Shipment_OrderLine", "OrderLine", "OrderId", "sales.Shipment", "OrderId", "OrderId",
-       ""},
+      {"FK_Shipment_OrderLine", "OrderLine", "OrderId", "sales.Shipment", "OrderId", "OrderId", ""},
       {"FK_Shipment_OrderLine", "OrderLine", "LineNo", "sales.Shipment", "LineNo", "LineNo", ""},
   };
   for (const auto& c : copies) {
@@ -361,8 +360,9 @@ TEST_F(RevMssql, ForeignKeysBecomeRelationshipsWithKeyMigration) {
   EXPECT_TRUE(Entity("OrderLine")->DEPENDENT);
   EXPECT_FALSE(Entity("Orders")->DEPENDENT);
   // the key whose child column another key carried already stays without key migration
-  EXPECT_TRUE(Logged("Foreign key FK_Shipment_Orders: sales.Shipment.OrderId references "
-                     "Orders.OrderId"));
+  EXPECT_TRUE(
+      Logged("Foreign key FK_Shipment_Orders: sales.Shipment.OrderId references "
+             "Orders.OrderId"));
   auto star = std::find(log.begin(), log.end(), std::string(50, '*'));
   ASSERT_NE(star, log.end());
   ASSERT_GE(star - log.begin(), 1);
@@ -391,9 +391,9 @@ TEST_F(RevMssql, ForeignKeyToAUniqueColumnAndANonClusteredPrimaryKey) {
   EXPECT_TRUE(index.UNIQUE);
   EXPECT_TRUE(index.CLUSTERED);
   EXPECT_EQ(Attribute("Loan", "LoanedOn")->DEFAULT, "(getdate())");
-  EXPECT_EQ(Entity("Loan")->TRIGGERUSER,
-            (TextLines{"ALTER TABLE Loan ADD CONSTRAINT CK_Loan_Due CHECK ([DueOn]>[LoanedOn]) ",
-                       "go"}));
+  EXPECT_EQ(
+      Entity("Loan")->TRIGGERUSER,
+      (TextLines{"ALTER TABLE Loan ADD CONSTRAINT CK_Loan_Due CHECK ([DueOn]>[LoanedOn]) ", "go"}));
 }
 
 TEST_F(RevMssql, ForeignKeysToTablesNotTakenAreLeftOut) {
@@ -450,7 +450,8 @@ TEST_F(RevMssql, TriggersProceduresAndViewsBecomeScriptTexts) {
   const TTrigger* place = Trigger("usp_PlaceOrder");
   for (const std::string& line : place->VALUE) joined += line + "\r\n";
   EXPECT_EQ(joined, source + "\r\ngo\r\n");
-  EXPECT_EQ(place->VALUE.front(), "CREATE PROCEDURE dbo.usp_PlaceOrder @CustomerId int, @Lines xml AS");
+  EXPECT_EQ(place->VALUE.front(),
+            "CREATE PROCEDURE dbo.usp_PlaceOrder @CustomerId int, @Lines xml AS");
   EXPECT_TRUE(Logged("Procedura usp_PlaceOrder"));
   EXPECT_TRUE(Logged("Trigger trg_Orders_Audit"));
 }
@@ -479,9 +480,9 @@ TEST_F(RevMssql, UsersRolesMembershipsAndPermissions) {
   // a role inside a role, and fixed roles, are not memberships of the model
   std::set<std::pair<int32_t, int32_t>> members;
   for (const TUserRoleUser& m : project.UserRoleUsers) members.insert({m.IDUSER, m.IDROLE});
-  EXPECT_EQ(members, (std::set<std::pair<int32_t, int32_t>>{
-                         {users["app_user"], roles["clerk"]},
-                         {users["CORP\\reporting"], roles["auditor"]}}));
+  EXPECT_EQ(members,
+            (std::set<std::pair<int32_t, int32_t>>{{users["app_user"], roles["clerk"]},
+                                                   {users["CORP\\reporting"], roles["auditor"]}}));
 
   struct Grant {
     int32_t object, grantee;
@@ -497,12 +498,12 @@ TEST_F(RevMssql, UsersRolesMembershipsAndPermissions) {
     grants.insert({p.IDOBJECT, p.IDGRANTEE, p.ObjectKind, p.GranteeKind, p.Select, p.Insert,
                    p.Update, p.Delete, p.Exec, p.Dri});
   const Grant expected[] = {
-      {Entity("Customer")->ID, roles["clerk"], kPermTable, kGranteeRole, true, false, false,
-       false, false, true},
+      {Entity("Customer")->ID, roles["clerk"], kPermTable, kGranteeRole, true, false, false, false,
+       false, true},
       {Entity("Orders")->ID, roles["clerk"], kPermTable, kGranteeRole, true, true, true, false,
        false, false},
-      {Trigger("usp_PlaceOrder")->ID, users["app_user"], kPermProcedure, kGranteeUser, false,
-       false, false, false, true, false},
+      {Trigger("usp_PlaceOrder")->ID, users["app_user"], kPermProcedure, kGranteeUser, false, false,
+       false, false, true, false},
       {Trigger("sales.usp_ShipOrder")->ID, users["app_user"], kPermProcedure, kGranteeUser, false,
        false, false, false, true, false},
       {Trigger("vCustomerOrders")->ID, users["CORP\\reporting"], kPermView, kGranteeUser, true,
@@ -525,8 +526,7 @@ TEST_F(RevMssql, UsersRolesMembershipsAndPermissions) {
 TEST_F(RevMssql, NoSecurityWhenSwitchedOff) {
   reader.WithPermissions = false;
   Build("shop.rows");
-  EXPECT_EQ(project.Users.Count() + project.UserRoles.Count() + project.UserPermissions.Count(),
-            0);
+  EXPECT_EQ(project.Users.Count() + project.UserRoles.Count() + project.UserPermissions.Count(), 0);
 }
 
 TEST_F(RevMssql, TheBuiltModelsPassTheModelCheck) {
