@@ -287,7 +287,8 @@ TEST_F(RevMssql, IndexesOtherThanKeyIndexesAreImported) {
   EXPECT_FALSE(orders->CLUSTERED);
   EXPECT_EQ(IndexColumns(*orders), (std::vector<std::string>{"CustomerId", "OrderDate desc"}));
   for (const TIndex_item& item : project.IndexItems) {
-    if (item.IDINDEX == orders->ID) EXPECT_EQ(item.IDATR, Attribute("Orders", item.NAME.str())->ID);
+    if (item.IDINDEX != orders->ID) continue;
+    EXPECT_EQ(item.IDATR, Attribute("Orders", item.NAME.str())->ID);
   }
   // a filtered index keeps its condition; included columns have no place in the model
   const TIndex* filtered = Index("IX_Product_Price_Active");
