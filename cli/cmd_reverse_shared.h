@@ -79,8 +79,9 @@ bool ReadPasswordFile(const std::string& file, std::string& password);
 // leaves it empty otherwise.
 void AskPassword(std::string& password);
 
-// Add `reverse sqlite` and `reverse postgresql` to the reverse command.
+// Add `reverse sqlite`, `reverse postgresql` and `reverse sqlserver` to the reverse command.
 void AddReverseSqlite(CLI::App& reverse);
 void AddReversePostgresql(CLI::App& reverse);
+void AddReverseSqlServer(CLI::App& reverse);
 
 }  // namespace dravelin::cli

@@ -76,13 +76,20 @@ where p.prokind in ('f', 'p') and n.nspname !~ $1
   and not exists (select 1 from pg_depend d where d.objid = p.oid and d.deptype = 'e')
 order by 1, 2, 3)";
 
-// grants on tables and views (not those the owner holds) and memberships of the roles granted to
+// grants on tables, views, functions and procedures (not those the owner holds, nor the
+// execute right every function gives PUBLIC) and memberships of the roles granted to
 constexpr const char* kGrants = R"(select n.nspname, c.relname, r.rolname, x.privilege_type,
   not r.rolcanlogin
 from pg_class c join pg_namespace n on n.oid = c.relnamespace
 cross join lateral aclexplode(c.relacl) x
 join pg_roles r on r.oid = x.grantee
 where c.relkind in ('r', 'p', 'v', 'm') and n.nspname !~ $1 and x.grantee <> c.relowner
+union all
+select n.nspname, p.proname, r.rolname, x.privilege_type, not r.rolcanlogin
+from pg_proc p join pg_namespace n on n.oid = p.pronamespace
+cross join lateral aclexplode(p.proacl) x
+join pg_roles r on r.oid = x.grantee
+where p.prokind in ('f', 'p') and n.nspname !~ $1 and x.grantee <> p.proowner
 union all
 select '', g.rolname, m.rolname, 'MEMBER', false
 from pg_auth_members am join pg_roles g on g.oid = am.roleid join pg_roles m on m.oid = am.member
