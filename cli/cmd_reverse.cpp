@@ -82,6 +82,7 @@ void RegisterReverseCommand(CLI::App& app) {
   firebird->callback([args] { ExitStatus() = RunReverse(*args); });
   AddReverseSqlite(*reverse);
   AddReversePostgresql(*reverse);
+  AddReverseMariadb(*reverse);
 }
 
 }  // namespace dravelin::cli

@@ -82,5 +82,6 @@ void AskPassword(std::string& password);
 // Add `reverse sqlite` and `reverse postgresql` to the reverse command.
 void AddReverseSqlite(CLI::App& reverse);
 void AddReversePostgresql(CLI::App& reverse);
+void AddReverseMariadb(CLI::App& reverse);
 
 }  // namespace dravelin::cli

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # tests/ddl/reverse_clinic.sh DRAVELIN PLATFORM DATADIR
-# Reverses the hand-written schema DATADIR/reverse_clinic_PLATFORM.sql (sqlite or postgresql)
+# Reverses the hand-written schema DATADIR/reverse_clinic_PLATFORM.sql (sqlite, postgresql or
+# mysql, which is MariaDB)
 # with `dravelin reverse` and checks the model against what its DDL states: the tables, columns,
 # primary keys and foreign keys of reverse_clinic.facts, its views, triggers, indexes, named
 # constraints and defaults. A SQLite file is left as it was. Exit codes: 0 passed, 1 failed,
@@ -44,6 +45,24 @@ postgresql)
   env -u PGPASSWORD "$dravelin" reverse postgresql "dbname=$db" --password-file "$scratch/password" \
     -o "$scratch/model.dmx" 2>"$scratch/log" || { cat "$scratch/log"; die "reverse failed"; }
   ;;
+mysql)
+  # the password from a file, a wrong one refused with the server's message and no model
+  (umask 077 && printf 'not-%s\n' "$MARIADB_PASSWORD" >"$scratch/password")
+  address=(--host "$MARIADB_HOST" --port "$MARIADB_PORT" --user "$MARIADB_USER")
+  set +e
+  env -u MYSQL_PWD "$dravelin" reverse mariadb "${address[@]}" "$db" \
+    --password-file "$scratch/password" -o "$scratch/model.dmx" </dev/null 2>"$scratch/log"
+  code=$?
+  set -e
+  [ $code = 3 ] || die "a wrong password: exit $code"
+  grep -q 'Access denied' "$scratch/log" || die "no server message: $(cat "$scratch/log")"
+  ! grep -q "not-" "$scratch/log" || die "the password shows in the message"
+  [ ! -e "$scratch/model.dmx" ] || die "a wrong password wrote a model"
+  (umask 077 && printf '%s\n' "$MARIADB_PASSWORD" >"$scratch/password")
+  env -u MYSQL_PWD "$dravelin" reverse mariadb "${address[@]}" "$db" \
+    --password-file "$scratch/password" -o "$scratch/model.dmx" 2>"$scratch/log" ||
+    { cat "$scratch/log"; die "reverse failed"; }
+  ;;
 *) die "no hand-written schema for $platform" ;;
 esac
 
@@ -62,10 +81,26 @@ expect "the view v_unpaid" '^ +NAME=v_unpaid$'
 expect "the view v_today" '^ +NAME=v_today$'
 expect "the trigger trg_payment_log" '^ +NAME=trg_payment_log$'
 expect "the index ix_appointment_start" '^ +NAME=ix_appointment_start$'
-expect "the expression of ix_owner_name" '^ +EXPR=lower\(full_name'
-expect "the condition of ix_appointment_open" "^ +FILTER=\\(?status.*planned"
+if [ "$platform" = mysql ]; then
+  # MariaDB has neither expression nor partial indexes: an index on a column's prefix instead,
+  # and routines and grants on them
+  expect "the prefix of ix_owner_name" '^ +EXPR=`full_name`\(20\)$'
+  expect "the procedure close_appointment" '^ +NAME=close_appointment$'
+  expect "the function invoice_due" '^ +NAME=invoice_due$'
+  expect "the role clinic_reception" '^ +NAME=clinic_reception$'
+  expect "the user recepční" '^ +NAME=recepční$'
+  expect "the view's tables without the database" '^ +(TEXT|SOURCE|LINES?)=.*from \(+`invoice` `i`'
+  ! grep -q -E '`r_clinic_mysql`' "$scratch/dump.txt" ||
+    { echo "$platform: the model names the database it was read from"; failed=1; }
+  expect "the index ix_pet_owner" '^ +NAME=ix_pet_owner$'
+  ! grep -q -E '^ +NAME=(nurse_id|pet_id|vet_id|fk_branch_manager)$' "$scratch/dump.txt" ||
+    { echo "$platform: an index the server made for a foreign key came back"; failed=1; }
+else
+  expect "the expression of ix_owner_name" '^ +EXPR=lower\(full_name'
+  expect "the condition of ix_appointment_open" "^ +FILTER=\\(?status.*planned"
+fi
 expect "the named check ck_staff_salary" '^ +CONSTRAINTCHECK=ck_staff_salary$'
-expect "the check of payment.method" "^ +CHECK=\\(?method.*transfer"
+expect "the check of payment.method" '^ +CHECK=\(?`?method`?.*transfer'
 expect "the default of appointment.status" "^ +DEFAULT='planned'"
 expect "the unique email" '^ +CONSTRAINTUNIQUE=uq_staff_email$'
 exit $failed
