@@ -43,9 +43,12 @@ constexpr const char* kChecks = R"(select table_name, constraint_name, check_cla
 from information_schema.check_constraints where constraint_schema = database()
 order by table_name, constraint_name)";
 
+// the plain indexes behind no primary key: full-text and spatial ones are of kinds a model's
+// index does not hold
 constexpr const char* kIndexes = R"(select table_name, index_name, non_unique, column_name,
-  collation, sub_part
+  collation
 from information_schema.statistics where table_schema = database() and index_name <> 'PRIMARY'
+  and index_type not in ('FULLTEXT', 'SPATIAL')
 order by table_name, index_name, seq_in_index)";
 
 constexpr const char* kViews = R"(select table_name, view_definition, check_option
@@ -300,11 +303,10 @@ DbCatalogue MariadbCatalogueReader::Read(const std::function<void(const char*)>&
     const std::string name = r[1];
     if (t->Indexes.empty() || t->Indexes.back().Name != name)
       t->Indexes.push_back({name, false, {}, {}});
+    // an index on a prefix of the column is taken as one on the whole column: a model's index
+    // holds no prefix length, nor does its script write one
     DbIndexColumn& col = t->Indexes.back().Columns.emplace_back();
-    if (r.IsNull(5))
-      col.Name = r[3];
-    else
-      col.Expression = Quoted(r[3]) + "(" + r[5] + ")";  // a prefix of the column
+    col.Name = r[3];
     col.Descending = r[4] == "D";
   });
   // the index the server made for a foreign key has its columns and the key's name (or the

@@ -82,19 +82,20 @@ expect "the view v_today" '^ +NAME=v_today$'
 expect "the trigger trg_payment_log" '^ +NAME=trg_payment_log$'
 expect "the index ix_appointment_start" '^ +NAME=ix_appointment_start$'
 if [ "$platform" = mysql ]; then
-  # MariaDB has neither expression nor partial indexes: an index on a column's prefix instead,
-  # and routines and grants on them
-  expect "the prefix of ix_owner_name" '^ +EXPR=`full_name`\(20\)$'
+  # MariaDB has neither expression nor partial indexes: an index on a column's prefix instead
+  # (taken as one on the column), and routines and grants on them
   expect "the procedure close_appointment" '^ +NAME=close_appointment$'
   expect "the function invoice_due" '^ +NAME=invoice_due$'
   expect "the role clinic_reception" '^ +NAME=clinic_reception$'
   expect "the user recepční" '^ +NAME=recepční$'
-  expect "the view's tables without the database" '^ +(TEXT|SOURCE|LINES?)=.*from \(+`invoice` `i`'
+  expect "the view's tables without the database" '^ +VALUE=.*from \(+`invoice` `i`'
   ! grep -q -E '`r_clinic_mysql`' "$scratch/dump.txt" ||
     { echo "$platform: the model names the database it was read from"; failed=1; }
-  expect "the index ix_pet_owner" '^ +NAME=ix_pet_owner$'
-  ! grep -q -E '^ +NAME=(nurse_id|pet_id|vet_id|fk_branch_manager)$' "$scratch/dump.txt" ||
-    { echo "$platform: an index the server made for a foreign key came back"; failed=1; }
+  # the user's indexes alone: none of those the server made for the foreign keys
+  indexes=$(awk '/^  [A-Za-z_]+$/ { kind = $1 } kind == "TIndex" && sub(/^    NAME=/, "")' \
+    "$scratch/dump.txt" | LC_ALL=C sort | paste -sd' ')
+  [ "$indexes" = "ix_appointment_start ix_owner_name ix_pet_owner" ] ||
+    { echo "$platform: the model's indexes are $indexes"; failed=1; }
 else
   expect "the expression of ix_owner_name" '^ +EXPR=lower\(full_name'
   expect "the condition of ix_appointment_open" "^ +FILTER=\\(?status.*planned"
