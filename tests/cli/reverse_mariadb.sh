@@ -41,6 +41,7 @@ if [ -r "$servers_dir/mariadb.env" ]; then
   . "$servers_dir/mariadb.env"
   cases+=(
     "a wrong password|$MARIADB_HOST|$MARIADB_PORT|$MARIADB_USER|mysql|not-$MARIADB_PASSWORD|Access denied"
+    "no password and no terminal to ask|$MARIADB_HOST|$MARIADB_PORT|$MARIADB_USER|mysql||Access denied"
     "a missing database|$MARIADB_HOST|$MARIADB_PORT|$MARIADB_USER|no_such_database|$MARIADB_PASSWORD|Unknown database"
   )
 fi

@@ -4,7 +4,8 @@
 # mysql, which is MariaDB)
 # with `dravelin reverse` and checks the model against what its DDL states: the tables, columns,
 # primary keys and foreign keys of reverse_clinic.facts, its views, triggers, indexes, named
-# constraints and defaults. A SQLite file is left as it was. Exit codes: 0 passed, 1 failed,
+# constraints and defaults; for MariaDB also that the reversed model's script makes the same
+# catalogue again. A SQLite file is left as it was. Exit codes: 0 passed, 1 failed,
 # 77 the server is not running (1 under CI=true).
 set -euo pipefail
 [ $# -eq 3 ] || { echo "usage: reverse_clinic.sh DRAVELIN PLATFORM DATADIR" >&2; exit 2; }
@@ -104,4 +105,25 @@ expect "the named check ck_staff_salary" '^ +CONSTRAINTCHECK=ck_staff_salary$'
 expect "the check of payment.method" '^ +CHECK=\(?`?method`?.*transfer'
 expect "the default of appointment.status" "^ +DEFAULT='planned'"
 expect "the unique email" '^ +CONSTRAINTUNIQUE=uq_staff_email$'
+
+if [ "$platform" = mysql ]; then
+  # the reversed model's script with every kind of object makes the same catalogue again, but for
+  # the names of the foreign keys the DDL left unnamed (the generator's instead of the server's)
+  # and of the indexes the server makes for them
+  same_names() {
+    sed -E 's/^(foreign key [^ ]+) [^ ]+ /\1 /' | awk '$1 == "index" && $3 !~ /^ix_/ { next } 1' |
+      LC_ALL=C sort
+  }
+  bash "$here/catalog.sh" "$platform" "$db" | same_names >"$scratch/first.txt"
+  mkdir -p "$scratch/case"
+  printf '%s\n' ../model.dmx >"$scratch/case/model"
+  cp "$here/mysql/all-on/args" "$scratch/case/args"
+  generate_case "$dravelin" "$scratch/case" "$scratch/second.sql"
+  reset_database "$platform" "${db}_2" || die "$platform: cannot create the database ${db}_2"
+  run_sql "$platform" "${db}_2" "$scratch/second.sql" >"$scratch/run2.log" 2>&1 ||
+    { cat "$scratch/run2.log"; die "$platform: the reversed model's script failed"; }
+  bash "$here/catalog.sh" "$platform" "${db}_2" | same_names >"$scratch/second.txt"
+  diff -u --label "catalogue of $db" --label "catalogue of ${db}_2" "$scratch/first.txt" \
+    "$scratch/second.txt" || { echo "$platform: the reversed model's script gives another catalogue"; failed=1; }
+fi
 exit $failed
