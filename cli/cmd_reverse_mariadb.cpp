@@ -1,4 +1,4 @@
-// dravelin reverse mariadb: a model rebuilt from the catalogue of a MariaDB (or MySQL) database,
+// dravelin reverse mariadb: a model rebuilt from the catalogue of a MariaDB database,
 // written atomically at the end.
 #include <cstdlib>
 #include <memory>
@@ -77,7 +77,7 @@ void AddReverseMariadb(CLI::App& reverse) {
   auto args = std::make_shared<MariadbArgs>();
   CLI::App* m = reverse.add_subcommand(
       "mariadb",
-      "Read the catalogue of a MariaDB or MySQL database (password from MYSQL_PWD, "
+      "Read the catalogue of a MariaDB database (password from MYSQL_PWD, "
       "--password-file or a prompt)");
   m->add_option("DATABASE", args->database, "name of the database")->required();
   m->add_option("--host", args->host,

@@ -74,15 +74,16 @@ from information_schema.table_privileges where table_schema = database()
 order by table_name, grantee, privilege_type)";
 
 // grants on procedures and the members of roles live in the mysql schema alone, which not every
-// user may read: a refusal leaves them out. A role's creator holds it with the admin option.
+// user may read (nor every server keep so): a refusal or a missing table leaves them out. A
+// role's creator holds it with the admin option.
 constexpr const char* kRoutineGrants = R"(select user, host, routine_name, routine_type
 from mysql.procs_priv where db = database() and find_in_set('Execute', proc_priv) > 0
 order by routine_name, user, host)";
 constexpr const char* kMembers = R"(select user, host, role from mysql.roles_mapping
 where admin_option <> 'Y' order by role, user, host)";
 
-// The error the server gives for a table the user may not read.
-constexpr unsigned kTableAccessDenied = 1142;
+// The errors the server gives for a table the user may not read and for one it has not.
+constexpr unsigned kTableAccessDenied = 1142, kNoSuchTable = 1146;
 // The server's answer to a wrong user or password.
 constexpr unsigned kAccessDenied = 1045;
 
@@ -206,12 +207,13 @@ MariadbCatalogueReader::~MariadbCatalogueReader() {
 
 DbCatalogue MariadbCatalogueReader::Read(const std::function<void(const char*)>& progress) {
   MYSQL* h = conn_->handle;
-  // optional: a table the user may not read gives no rows rather than an error
+  // optional: a table the user may not read or the server has not gives no rows, not an error
   auto query = [&](const char* part, const char* sql, bool optional = false) {
     if (progress && part) progress(part);
     ++queries_;
     if (mysql_query(h, sql) != 0) {
-      if (optional && mysql_errno(h) == kTableAccessDenied) return Result();
+      const unsigned error = mysql_errno(h);
+      if (optional && (error == kTableAccessDenied || error == kNoSuchTable)) return Result();
       throw EMariadbError(mysql_error(h));
     }
     Result r(mysql_store_result(h));

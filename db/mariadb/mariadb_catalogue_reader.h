@@ -1,4 +1,4 @@
-// The catalogue of a MariaDB (or MySQL) database read through libmariadb into the neutral form:
+// The catalogue of a MariaDB database read through libmariadb into the neutral form:
 // the tables, views, triggers, routines and grants of one database, in a fixed number of queries
 // over information_schema, however many tables the database holds.
 #pragma once
