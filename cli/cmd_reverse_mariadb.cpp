@@ -46,7 +46,7 @@ int RunReverseMariadb(const MariadbArgs& args) {
   address.user = args.user;
   address.database = args.database;
   return ReverseIntoModel(
-      args, options, "the database " + args.database, 12,
+      args, options, args.database.empty() ? "the database" : "the database " + args.database, 12,
       [&](TProjekt& project, std::string& stage, Progress& progress) {
         tRevCatalogue reader;
         reader.Dialect = CatalogueDialect::MySQL;

@@ -6,9 +6,14 @@
 
 #include <mysql.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/reverse/rev_text.h"
 
@@ -176,6 +181,11 @@ struct MariadbCatalogueReader::Conn {
 MariadbCatalogueReader::MariadbCatalogueReader(const MariadbAddress& address,
                                                const std::string& password)
     : conn_(new Conn) {
+  // without a database the queries would see none and answer an empty catalogue
+  if (address.database.empty()) {
+    delete conn_;
+    throw EMariadbError("no database named");
+  }
   conn_->database = address.database;
   conn_->handle = mysql_init(nullptr);
   if (!conn_->handle) {

@@ -32,8 +32,8 @@ struct MariadbAddress {
 class MariadbCatalogueReader {
  public:
   // Connects to the database with the password (none when empty), in utf8mb4. Connecting times
-  // out after 10 s, reading and writing after 60 s. Throws EMariadbError, or
-  // EMariadbNeedsPassword when access is denied and no password was given.
+  // out after 10 s, reading and writing after 60 s. Throws EMariadbError (also for an empty
+  // database name), or EMariadbNeedsPassword when access is denied and no password was given.
   MariadbCatalogueReader(const MariadbAddress& address, const std::string& password);
   ~MariadbCatalogueReader();
   MariadbCatalogueReader(const MariadbCatalogueReader&) = delete;

@@ -34,6 +34,7 @@ echo "previous model" >"$work/model.dmx"
 cases=(
   "a closed port|127.0.0.1|1|u|x||Can't connect"
   "a port that speaks something else|127.0.0.1|$port|u|x||"
+  "no database named|127.0.0.1|1|u|||no database"
 )
 servers_dir=${DRAVELIN_SERVERS_DIR:-/tmp/dravelin-servers}
 if [ -r "$servers_dir/mariadb.env" ]; then
