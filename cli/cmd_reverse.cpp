@@ -83,6 +83,7 @@ void RegisterReverseCommand(CLI::App& app) {
   AddReverseSqlite(*reverse);
   AddReversePostgresql(*reverse);
   AddReverseSqlServer(*reverse);
+  AddReverseMariadb(*reverse);
 }
 
 }  // namespace dravelin::cli

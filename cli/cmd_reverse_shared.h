@@ -83,5 +83,6 @@ void AskPassword(std::string& password);
 void AddReverseSqlite(CLI::App& reverse);
 void AddReversePostgresql(CLI::App& reverse);
 void AddReverseSqlServer(CLI::App& reverse);
+void AddReverseMariadb(CLI::App& reverse);
 
 }  // namespace dravelin::cli

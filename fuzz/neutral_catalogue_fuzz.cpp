@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   project.Types = &types;
   tRevCatalogue reader;
   reader.Catalogue = std::move(catalogue);
-  reader.Dialect = size % 2 ? CatalogueDialect::SQLite : CatalogueDialect::PostgreSQL;
+  reader.Dialect = CatalogueDialect(size % 3);  // SQLite, PostgreSQL, MySQL
   reader.Project = &project;
   try {
     reader.Run();

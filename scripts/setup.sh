@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgraphviz-dev fonts-dejavu-core
   firebird3.0-server firebird3.0-utils firebird-dev postgresql mariadb-server mariadb-client sqlite3
   python3
-  libsqlite3-dev libpq-dev freetds-dev
+  libsqlite3-dev libpq-dev freetds-dev libmariadb-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -57,6 +57,16 @@ constexpr Alias kPostgresql[] = {
     {"time with time zone", "Time with time zone"},
 };
 
+// information_schema's DATA_TYPE of MariaDB and MySQL (a boolean, tinyint(1), read as "boolean"),
+// onto the set's.
+constexpr Alias kMysql[] = {
+    {"int", "int auto_increment", true},
+    {"bigint", "bigint auto_increment", true},
+    {"mediumblob", "longblob"},
+    {"enum", "varchar"},  // the values are lost: the longest one's length is kept
+    {"set", "varchar"},
+};
+
 template <size_t N>
 const TTyp* FromTable(const Alias (&table)[N], const std::string& name, bool identity,
                       const TList_typ& types) {
@@ -73,9 +83,14 @@ const TTyp* FromTable(const Alias (&table)[N], const std::string& name, bool ide
 
 const TTyp* Lookup(CatalogueDialect dialect, const DbColumn& column, const TList_typ& types) {
   const std::string name = LowerCase(Trim(column.Type));
-  const TTyp* t = dialect == CatalogueDialect::SQLite
-                      ? FromTable(kSqlite, name, column.Identity, types)
-                      : FromTable(kPostgresql, name, column.Identity, types);
+  const TTyp* t = nullptr;
+  switch (dialect) {
+    case CatalogueDialect::SQLite: t = FromTable(kSqlite, name, column.Identity, types); break;
+    case CatalogueDialect::PostgreSQL:
+      t = FromTable(kPostgresql, name, column.Identity, types);
+      break;
+    case CatalogueDialect::MySQL: t = FromTable(kMysql, name, column.Identity, types); break;
+  }
   if (t) return t;
   for (const TTyp& type : types)
     if (SameText(type.PHNAME, name)) return &type;

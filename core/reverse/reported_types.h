@@ -13,7 +13,7 @@
 namespace dravelin {
 
 // The servers whose catalogues the neutral builder reads.
-enum class CatalogueDialect { SQLite, PostgreSQL };
+enum class CatalogueDialect { SQLite, PostgreSQL, MySQL };
 
 // The type of the column in types (letter case ignored): the dialect's table first (an identity
 // column tries its identity entry before the plain one), then the set's types by PHNAME, then by

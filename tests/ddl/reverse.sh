@@ -6,7 +6,7 @@
 # arguments) run on a second fresh database gives the same catalogue as the first. Facts that
 # differ for a documented reason are listed in reverse/expected-losses.txt. PLATFORM is
 # firebird3 (server), firebird3-embedded (database file, no server), firebird1 (dialect 1),
-# sqlite (a database file) or postgresql (server).
+# sqlite (a database file), postgresql or mysql (MariaDB; servers).
 # Exit codes: 0 passed, 1 failed, 77 the server is not running (1 under CI=true).
 set -euo pipefail
 [ $# -eq 3 ] || { echo "usage: reverse.sh DRAVELIN PLATFORM CASEDIR" >&2; exit 2; }
@@ -24,7 +24,7 @@ db=r${db#c}_${platform//-/_}
 
 # reverse with the platform's connection: the Firebird server's password through ISC_PASSWORD,
 # the embedded engine's configuration root for a database file, the SQLite file itself, or
-# PostgreSQL's settings from the environment
+# PostgreSQL's settings from the environment, or MariaDB's address and password
 reverse() {
   local target
   target=$(database_target "$platform" "$1")
@@ -33,6 +33,9 @@ reverse() {
   elif [ "$platform" = postgresql ]; then
     # the server's address, user and password from the environment load_server set
     "$dravelin" reverse postgresql "dbname=$target" -o "$2"
+  elif [ "$platform" = mysql ]; then
+    MYSQL_PWD=$MARIADB_PASSWORD "$dravelin" reverse mariadb --host "$MARIADB_HOST" \
+      --port "$MARIADB_PORT" --user "$MARIADB_USER" "$target" -o "$2"
   elif [ "$platform" = firebird3-embedded ]; then
     FIREBIRD=$FB_EMBEDDED_ROOT FIREBIRD_LOCK=$FB_EMBEDDED_LOCK ISC_USER=SYSDBA ISC_PASSWORD= \
       "$dravelin" reverse firebird "$target" -o "$2"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # tests/ddl/reverse_clinic.sh DRAVELIN PLATFORM DATADIR
-# Reverses the hand-written schema DATADIR/reverse_clinic_PLATFORM.sql (sqlite or postgresql)
+# Reverses the hand-written schema DATADIR/reverse_clinic_PLATFORM.sql (sqlite, postgresql or
+# mysql, which is MariaDB)
 # with `dravelin reverse` and checks the model against what its DDL states: the tables, columns,
 # primary keys and foreign keys of reverse_clinic.facts, its views, triggers, indexes, named
-# constraints and defaults. A SQLite file is left as it was. Exit codes: 0 passed, 1 failed,
+# constraints and defaults; for MariaDB also that the reversed model's script makes the same
+# catalogue again. A SQLite file is left as it was. Exit codes: 0 passed, 1 failed,
 # 77 the server is not running (1 under CI=true).
 set -euo pipefail
 [ $# -eq 3 ] || { echo "usage: reverse_clinic.sh DRAVELIN PLATFORM DATADIR" >&2; exit 2; }
@@ -44,6 +46,24 @@ postgresql)
   env -u PGPASSWORD "$dravelin" reverse postgresql "dbname=$db" --password-file "$scratch/password" \
     -o "$scratch/model.dmx" 2>"$scratch/log" || { cat "$scratch/log"; die "reverse failed"; }
   ;;
+mysql)
+  # the password from a file, a wrong one refused with the server's message and no model
+  (umask 077 && printf 'not-%s\n' "$MARIADB_PASSWORD" >"$scratch/password")
+  address=(--host "$MARIADB_HOST" --port "$MARIADB_PORT" --user "$MARIADB_USER")
+  set +e
+  env -u MYSQL_PWD "$dravelin" reverse mariadb "${address[@]}" "$db" \
+    --password-file "$scratch/password" -o "$scratch/model.dmx" </dev/null 2>"$scratch/log"
+  code=$?
+  set -e
+  [ $code = 3 ] || die "a wrong password: exit $code"
+  grep -q 'Access denied' "$scratch/log" || die "no server message: $(cat "$scratch/log")"
+  ! grep -q "not-" "$scratch/log" || die "the password shows in the message"
+  [ ! -e "$scratch/model.dmx" ] || die "a wrong password wrote a model"
+  (umask 077 && printf '%s\n' "$MARIADB_PASSWORD" >"$scratch/password")
+  env -u MYSQL_PWD "$dravelin" reverse mariadb "${address[@]}" "$db" \
+    --password-file "$scratch/password" -o "$scratch/model.dmx" 2>"$scratch/log" ||
+    { cat "$scratch/log"; die "reverse failed"; }
+  ;;
 *) die "no hand-written schema for $platform" ;;
 esac
 
@@ -62,10 +82,48 @@ expect "the view v_unpaid" '^ +NAME=v_unpaid$'
 expect "the view v_today" '^ +NAME=v_today$'
 expect "the trigger trg_payment_log" '^ +NAME=trg_payment_log$'
 expect "the index ix_appointment_start" '^ +NAME=ix_appointment_start$'
-expect "the expression of ix_owner_name" '^ +EXPR=lower\(full_name'
-expect "the condition of ix_appointment_open" "^ +FILTER=\\(?status.*planned"
+if [ "$platform" = mysql ]; then
+  # MariaDB has neither expression nor partial indexes: an index on a column's prefix instead
+  # (taken as one on the column), and routines and grants on them
+  expect "the procedure close_appointment" '^ +NAME=close_appointment$'
+  expect "the function invoice_due" '^ +NAME=invoice_due$'
+  expect "the role clinic_reception" '^ +NAME=clinic_reception$'
+  expect "the user recepční" '^ +NAME=recepční$'
+  expect "the view's tables without the database" '^ +VALUE=.*from \(+`invoice` `i`'
+  ! grep -q -E '`r_clinic_mysql`' "$scratch/dump.txt" ||
+    { echo "$platform: the model names the database it was read from"; failed=1; }
+  # the user's indexes alone: none of those the server made for the foreign keys
+  indexes=$(awk '/^  [A-Za-z_]+$/ { kind = $1 } kind == "TIndex" && sub(/^    NAME=/, "")' \
+    "$scratch/dump.txt" | LC_ALL=C sort | paste -sd' ')
+  [ "$indexes" = "ix_appointment_start ix_owner_name ix_pet_owner" ] ||
+    { echo "$platform: the model's indexes are $indexes"; failed=1; }
+else
+  expect "the expression of ix_owner_name" '^ +EXPR=lower\(full_name'
+  expect "the condition of ix_appointment_open" "^ +FILTER=\\(?status.*planned"
+fi
 expect "the named check ck_staff_salary" '^ +CONSTRAINTCHECK=ck_staff_salary$'
-expect "the check of payment.method" "^ +CHECK=\\(?method.*transfer"
+expect "the check of payment.method" '^ +CHECK=\(?`?method`?.*transfer'
 expect "the default of appointment.status" "^ +DEFAULT='planned'"
 expect "the unique email" '^ +CONSTRAINTUNIQUE=uq_staff_email$'
+
+if [ "$platform" = mysql ]; then
+  # the reversed model's script with every kind of object makes the same catalogue again, but for
+  # the names of the foreign keys the DDL left unnamed (the generator's instead of the server's)
+  # and of the indexes the server makes for them
+  same_names() {
+    sed -E 's/^(foreign key [^ ]+) [^ ]+ /\1 /' | awk '$1 == "index" && $3 !~ /^ix_/ { next } 1' |
+      LC_ALL=C sort
+  }
+  bash "$here/catalog.sh" "$platform" "$db" | same_names >"$scratch/first.txt"
+  mkdir -p "$scratch/case"
+  printf '%s\n' ../model.dmx >"$scratch/case/model"
+  cp "$here/mysql/all-on/args" "$scratch/case/args"
+  generate_case "$dravelin" "$scratch/case" "$scratch/second.sql"
+  reset_database "$platform" "${db}_2" || die "$platform: cannot create the database ${db}_2"
+  run_sql "$platform" "${db}_2" "$scratch/second.sql" >"$scratch/run2.log" 2>&1 ||
+    { cat "$scratch/run2.log"; die "$platform: the reversed model's script failed"; }
+  bash "$here/catalog.sh" "$platform" "${db}_2" | same_names >"$scratch/second.txt"
+  diff -u --label "catalogue of $db" --label "catalogue of ${db}_2" "$scratch/first.txt" \
+    "$scratch/second.txt" || { echo "$platform: the reversed model's script gives another catalogue"; failed=1; }
+fi
 exit $failed

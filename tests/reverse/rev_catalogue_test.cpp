@@ -146,6 +146,43 @@ TEST_F(RevCatalogue, ColumnsTakeTheSetsTypesByTheNamesTheServerReports) {
   EXPECT_FALSE(Attribute("customer", "referrer")->NOTNULL);
 }
 
+TEST_F(RevCatalogue, MariadbsDataTypesTakeTheMysqlSetsTypes) {
+  project.SetServer(40);
+  reader.Dialect = CatalogueDialect::MySQL;
+  DbTable& t = reader.Catalogue.Tables.emplace_back();
+  t.Name = "item";
+  // as the MariaDB reader fills them from information_schema.columns
+  t.Columns = {Col("id", "int", -1, 0), Col("big_id", "bigint", 19, 0), Col("qty", "int", 10, 0),
+               Col("price", "decimal", 12, 2), Col("label", "varchar", 60),
+               Col("flag", "boolean"), Col("kind", "enum", 8), Col("picture", "mediumblob"),
+               Col("shape", "geometry")};
+  t.Columns[0].Identity = t.Columns[1].Identity = true;
+  t.PrimaryKey = {"", {"id"}};
+  reader.Run();
+  const struct {
+    const char *column, *type;
+    int32_t length, decimals;
+  } cases[] = {
+      {"id", "int auto_increment", 0, 0},
+      {"big_id", "bigint auto_increment", 0, 0},
+      {"qty", "int", 0, 0},  // the precision of an integer is no length
+      {"price", "decimal", 12, 2},
+      {"label", "varchar", 60, 0},
+      {"flag", "boolean", 0, 0},
+      {"kind", "varchar", 8, 0},  // the longest value's length
+      {"picture", "longblob", 0, 0},
+      {"shape", "varchar", 50, 0},  // unknown: the set's default type
+  };
+  for (const auto& c : cases) {
+    const TAtribut* a = Attribute("item", c.column);
+    ASSERT_TRUE(a) << c.column;
+    ASSERT_TRUE(Type(a)) << c.column;
+    EXPECT_EQ(Type(a)->NAME.str(), c.type) << c.column;
+    EXPECT_EQ(a->LENGTH, c.length) << c.column;
+    EXPECT_EQ(a->DECIMAL, c.decimals) << c.column;
+  }
+}
+
 TEST_F(RevCatalogue, KeysChecksAndIndexes) {
   reader.Catalogue = Shop();
   reader.Run();
