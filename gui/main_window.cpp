@@ -1,0 +1,162 @@
+#include "gui/main_window.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include "core/platform/dialogs.h"
+#include "core/project/projekt.h"
+#include "gui/diagram_view.h"
+#include "gui/model_tree.h"
+
+namespace dravelin::gui {
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent),
+      tabs_(new QTabWidget(this)),
+      tree_(new ModelTree(this)),
+      zoom_label_(new QLabel(this)) {
+  setObjectName("mainWindow");
+  setWindowTitle(QApplication::applicationDisplayName());
+  tabs_->setObjectName("diagramTabs");
+  tabs_->setDocumentMode(true);
+  tabs_->setTabsClosable(true);
+  tabs_->setMovable(true);
+  setCentralWidget(tabs_);
+  connect(tabs_, &QTabWidget::tabCloseRequested, this,
+          [this](int index) { delete tabs_->widget(index); });
+  connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::ShowZoom);
+
+  auto* dock = new QDockWidget(tr("Model"), this);
+  dock->setObjectName("modelTreeDock");
+  dock->setWidget(tree_);
+  addDockWidget(Qt::LeftDockWidgetArea, dock);
+  resizeDocks({dock}, {220}, Qt::Horizontal);
+  connect(tree_, &ModelTree::diagramRequested, this, &MainWindow::showDiagram);
+
+  zoom_label_->setObjectName("zoomLabel");
+  zoom_label_->setMinimumWidth(zoom_label_->fontMetrics().horizontalAdvance("400 %") + 8);
+  zoom_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  statusBar()->addPermanentWidget(zoom_label_);
+  CreateMenus();
+  if (workspace_.PlatformsMissing())
+    CurrentDialogs().Show(DialogKind::Warning,
+                          "The definition file with the platforms could not be read; models "
+                          "open without their types.",
+                          DialogButtons::Ok);
+  resize(1200, 800);
+}
+
+void MainWindow::CreateMenus() {
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  file->addAction(tr("&Open…"), QKeySequence::Open, this, &MainWindow::ChooseAndOpen);
+  file->addAction(tr("&Close Model"), QKeySequence::Close, this, &MainWindow::closeCurrentModel);
+  file->addSeparator();
+  file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  const auto on_diagram = [this](void (DiagramView::*step)()) {
+    return [this, step] {
+      if (DiagramView* diagram = currentDiagram()) (diagram->*step)();
+    };
+  };
+  view->addAction(tr("Zoom &In"), QKeySequence::ZoomIn, this, on_diagram(&DiagramView::zoomIn));
+  view->addAction(tr("Zoom &Out"), QKeySequence::ZoomOut, this,
+                  on_diagram(&DiagramView::zoomOut));
+  view->addAction(tr("&Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] {
+    if (DiagramView* diagram = currentDiagram()) diagram->setZoom(100);
+  });
+  view->addAction(tr("Zoom to &Fit"), QKeySequence(Qt::CTRL | Qt::Key_9), this,
+                  on_diagram(&DiagramView::zoomToFit));
+
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  help->addAction(tr("&About"), this, [this] {
+    QMessageBox::about(this, tr("About %1").arg(QApplication::applicationDisplayName()),
+                       tr("%1 %2\nDatabase design: models, diagrams and SQL scripts.")
+                           .arg(QApplication::applicationDisplayName(),
+                                QApplication::applicationVersion()));
+  });
+}
+
+void MainWindow::ChooseAndOpen() {
+  const QStringList paths = QFileDialog::getOpenFileNames(
+      this, tr("Open Model"), QString(), tr("Models (*.dmx *.dm2);;All files (*)"));
+  for (const QString& path : paths) openFile(path);
+}
+
+bool MainWindow::openFile(const QString& path) {
+  const TProjekt* project = nullptr;
+  try {
+    project = &workspace_.Open(path.toStdString());
+  } catch (const std::exception& e) {
+    CurrentDialogs().Show(DialogKind::Error,
+                          QFileInfo(path).fileName().toStdString() + ": " + e.what(),
+                          DialogButtons::Ok);
+    return false;
+  }
+  RefreshTree();
+  showDiagram(project, {});
+  return true;
+}
+
+QString MainWindow::TitleOf(const TProjekt& project, const render::DiagramChoice& which) const {
+  const QString file = QFileInfo(QString::fromStdString(project.FileName)).fileName();
+  QString diagram = tr("Data-flow diagram");
+  if (!which.dfd_level) {
+    const auto* submodel = project.Submodels.FindById(which.submodel);
+    diagram = submodel ? QString::fromStdString(submodel->NAME.str()) : tr("Main submodel");
+  }
+  return file + " – " + diagram;
+}
+
+DiagramView* MainWindow::showDiagram(const TProjekt* project,
+                                     const render::DiagramChoice& which) {
+  for (int i = 0; i < tabs_->count(); ++i) {
+    auto* open = qobject_cast<DiagramView*>(tabs_->widget(i));
+    if (open && &open->project() == project && open->choice().submodel == which.submodel &&
+        open->choice().dfd_level == which.dfd_level) {
+      tabs_->setCurrentIndex(i);
+      return open;
+    }
+  }
+  auto* diagram = new DiagramView(*project, which);
+  connect(diagram, &DiagramView::zoomChanged, this, &MainWindow::ShowZoom);
+  tabs_->setCurrentIndex(tabs_->addTab(diagram, TitleOf(*project, which)));
+  diagram->setFocus();
+  return diagram;
+}
+
+DiagramView* MainWindow::currentDiagram() const {
+  return qobject_cast<DiagramView*>(tabs_->currentWidget());
+}
+
+void MainWindow::closeCurrentModel() {
+  const DiagramView* current = currentDiagram();
+  if (!current) return;
+  const TProjekt* project = &current->project();
+  for (int i = tabs_->count() - 1; i >= 0; --i) {
+    auto* diagram = qobject_cast<DiagramView*>(tabs_->widget(i));
+    if (diagram && &diagram->project() == project) delete diagram;
+  }
+  workspace_.Close(*project);
+  RefreshTree();
+}
+
+void MainWindow::RefreshTree() {
+  std::vector<const TProjekt*> projects;
+  for (const auto& project : workspace_.Projects()) projects.push_back(project.get());
+  tree_->ShowProjects(projects);
+}
+
+void MainWindow::ShowZoom() {
+  const DiagramView* diagram = currentDiagram();
+  zoom_label_->setText(diagram ? tr("%1 %").arg(diagram->zoom()) : QString());
+}
+
+}  // namespace dravelin::gui

@@ -1,0 +1,166 @@
+// The main window on the example model: diagrams opened from the tree, models closed, files
+// that cannot be read, and the diagram view's zoom.
+#include <QDir>
+#include <QImage>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidgetItemIterator>
+#include <fstream>
+
+#include "core/platform/dialogs.h"
+#include "core/project/projekt.h"
+#include "gui/diagram_view.h"
+#include "gui/main_window.h"
+#include "gui/model_tree.h"
+
+using dravelin::ScopedDialogs;
+using dravelin::ScriptedDialogs;
+using dravelin::gui::DiagramView;
+using dravelin::gui::MainWindow;
+using dravelin::gui::ModelTree;
+
+namespace {
+
+const QString kExample = DRAVELIN_SOURCE_DATA_DIR "/examples/orders.dmx";
+
+QTreeWidgetItem* FindItem(QTreeWidget* tree, const QString& text) {
+  for (QTreeWidgetItemIterator it(tree); *it; ++it)
+    if ((*it)->text(0) == text) return *it;
+  return nullptr;
+}
+
+// Saves what the widget shows when DRAVELIN_SCREENSHOTS names a folder.
+void Screenshot(QWidget* widget, const QString& name) {
+  const QString folder = qEnvironmentVariable("DRAVELIN_SCREENSHOTS");
+  if (!folder.isEmpty()) widget->grab().save(QDir(folder).filePath(name + ".png"));
+}
+
+// How many pixels of the picture differ from its top-left pixel.
+int InkedPixels(const QImage& image) {
+  int inked = 0;
+  const QRgb background = image.pixel(0, 0);
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2) inked += image.pixel(x, y) != background;
+  return inked;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { scope_ = std::make_unique<ScopedDialogs>(dialogs_); }
+  void cleanup() {
+    scope_.reset();
+    dialogs_ = ScriptedDialogs();
+  }
+
+  void opensDiagramsFromTheTree() {
+    MainWindow window;
+    window.show();
+    QVERIFY(window.openFile(kExample));
+    auto* tabs = window.findChild<QTabWidget*>("diagramTabs");
+    auto* tree = window.findChild<ModelTree*>("modelTree");
+    QVERIFY(tabs && tree);
+    QCOMPARE(tabs->count(), 1);
+    DiagramView* main = window.currentDiagram();
+    QVERIFY(main && main->valid());
+    QCOMPARE(main->choice().submodel, 0);
+    Screenshot(&window, "main-window");
+
+    // every submodel of the model is listed and opens in a tab of its own, once: the main one
+    // is open already
+    const auto& submodels = main->project().Submodels;
+    QVERIFY(submodels.Count() > 1);
+    const auto submodel_item = [&](int i) {
+      return FindItem(tree, QString::fromStdString(submodels.Get(i)->NAME.str()));
+    };
+    QVERIFY(submodel_item(0) && submodel_item(1));
+    emit tree->itemActivated(submodel_item(0), 0);
+    QCOMPARE(tabs->count(), 1);
+    QTreeWidgetItem* item = submodel_item(1);
+    emit tree->itemActivated(item, 0);
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(window.currentDiagram()->choice().submodel, submodels.Get(1)->ID);
+    emit tree->itemActivated(item, 0);
+    QCOMPARE(tabs->count(), 2);
+    emit tree->itemActivated(FindItem(tree, "Data-flow diagram"), 0);
+    QCOMPARE(tabs->count(), 3);
+    QVERIFY(window.currentDiagram()->choice().dfd_level.has_value());
+
+    // a second model beside the first; closing one closes its tabs and its tree only
+    QVERIFY(window.openFile(DRAVELIN_SOURCE_DATA_DIR "/examples/orders.dm2"));
+    QCOMPARE(tabs->count(), 4);
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    tabs->setCurrentIndex(0);
+    window.closeCurrentModel();
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QString("orders.dm2"));
+    QVERIFY(dialogs_.shown().empty());
+  }
+
+  void reportsAFileThatCannotBeRead() {
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath("damaged.dmx");
+    std::ofstream(damaged.toStdString()) << "<?xml version=\"1.0\"?><DATAMODEL><ENTITY";
+    MainWindow window;
+    for (const QString& path : {damaged, dir.filePath("missing.dm2")}) {
+      QVERIFY(!window.openFile(path));
+    }
+    QCOMPARE(dialogs_.shown().size(), size_t{2});
+    QVERIFY(dialogs_.messages()[0].starts_with("damaged.dmx: "));
+    QCOMPARE(window.findChild<QTabWidget*>("diagramTabs")->count(), 0);
+    QCOMPARE(window.findChild<ModelTree*>("modelTree")->topLevelItemCount(), 0);
+  }
+
+  void zoomsAboutTheCentreAndFits() {
+    MainWindow window;
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(window.openFile(kExample));
+    DiagramView* view = window.currentDiagram();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(InkedPixels(view->viewport()->grab().toImage()) > 100);
+
+    view->setZoom(100);
+    view->zoomIn();
+    QCOMPARE(view->zoom(), 125);
+    view->zoomOut();
+    view->zoomOut();
+    QCOMPARE(view->zoom(), 75);
+    view->setZoom(1000);
+    QCOMPARE(view->zoom(), DiagramView::kMaxZoom);
+    view->setZoom(1);
+    QCOMPARE(view->zoom(), DiagramView::kMinZoom);
+
+    // the point at the centre stays there: scrolled to the middle, zoomed in twice as far
+    view->setZoom(100);
+    view->horizontalScrollBar()->setValue(400);
+    view->verticalScrollBar()->setValue(300);
+    const double half_w = view->viewport()->width() / 2.0,
+                 half_h = view->viewport()->height() / 2.0;
+    view->setZoom(200);
+    QCOMPARE(view->horizontalScrollBar()->value(), qRound(2 * (400 + half_w) - half_w));
+    QCOMPARE(view->verticalScrollBar()->value(), qRound(2 * (300 + half_h) - half_h));
+    Screenshot(&window, "diagram-200");
+
+    // fitting shows every object inside the view
+    view->zoomToFit();
+    QVERIFY(view->zoom() >= DiagramView::kMinZoom && view->zoom() < 100);
+    const QImage fitted = view->viewport()->grab().toImage();
+    QVERIFY(InkedPixels(fitted) > 100);
+    Screenshot(&window, "diagram-fit");
+    QVERIFY(dialogs_.shown().empty());
+  }
+
+ private:
+  ScriptedDialogs dialogs_;
+  std::unique_ptr<ScopedDialogs> scope_;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
