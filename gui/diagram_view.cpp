@@ -1,6 +1,7 @@
 #include "gui/diagram_view.h"
 
 #include <QPainter>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -8,6 +9,8 @@
 #include <array>
 #include <cmath>
 
+#include "core/diagram/stored_position.h"
+#include "core/project/projekt.h"
 #include "render/painter_canvas.h"
 #include "render/qt_drawing.h"
 
@@ -20,8 +23,7 @@ constexpr int32_t kFitMargin = 20;  // diagram units around the objects when zoo
 
 }  // namespace
 
-DiagramView::DiagramView(const TProjekt& project, const render::DiagramChoice& which,
-                         QWidget* parent)
+DiagramView::DiagramView(TProjekt& project, const render::DiagramChoice& which, QWidget* parent)
     : QAbstractScrollArea(parent),
       project_(&project),
       choice_(which),
@@ -125,6 +127,9 @@ void DiagramView::paintEvent(QPaintEvent* event) {
   Canvas* measuring = context_.canvas;
   context_.canvas = &canvas;
   context_.PaintArea(area);
+  // what follows the pointer is drawn over the diagram
+  if (context_.DragState == kDragOutline) context_.DragOutline.Draw();
+  if (context_.DragState == kDragConnect) context_.RubberLine.Draw();
   context_.canvas = measuring;
   context_.ApplyMapping();
 }
@@ -148,6 +153,89 @@ void DiagramView::wheelEvent(QWheelEvent* event) {
     zoomOut();
   ScrollToShow(kept, at);
   event->accept();
+}
+
+DPoint DiagramView::DiagramUnitsAt(QPointF pixel) const {
+  const QPointF p = DiagramPointAt(pixel);
+  return {static_cast<int32_t>(std::lround(p.x())), static_cast<int32_t>(std::lround(p.y()))};
+}
+
+QPoint DiagramView::pixelOf(DPoint diagram_point) const {
+  const double scale = zoom_ / 100.0;
+  return {static_cast<int>(std::lround((diagram_point.x - extent_.left) * scale)) -
+              horizontalScrollBar()->value(),
+          static_cast<int>(std::lround((diagram_point.y - extent_.top) * scale)) -
+              verticalScrollBar()->value()};
+}
+
+const TGraph_Base* DiagramView::entityShape(int32_t entity) const {
+  return scene_.EntityShapeOf(entity);
+}
+
+namespace {
+
+// The engine's keys and buttons of a pointer event.
+uint8_t ShiftOf(const QMouseEvent& event) {
+  uint8_t shift = 0;
+  if (event.modifiers() & Qt::ShiftModifier) shift |= kShift;
+  if (event.modifiers() & Qt::AltModifier) shift |= kAlt;
+  if (event.modifiers() & Qt::ControlModifier) shift |= kCtrl;
+  if (event.buttons() & Qt::LeftButton) shift |= kLeftButton;
+  if (event.buttons() & Qt::RightButton) shift |= kRightButton;
+  if (event.buttons() & Qt::MiddleButton) shift |= kMiddleButton;
+  return shift;
+}
+
+MouseButton ButtonOf(const QMouseEvent& event) {
+  switch (event.button()) {
+    case Qt::RightButton:
+      return MouseButton::Right;
+    case Qt::MiddleButton:
+      return MouseButton::Middle;
+    default:
+      return MouseButton::Left;
+  }
+}
+
+}  // namespace
+
+void DiagramView::mousePressEvent(QMouseEvent* event) {
+  const DPoint at = DiagramUnitsAt(event->position());
+  context_.MouseDown(context_, ButtonOf(*event), ShiftOf(*event), at.x, at.y);
+  viewport()->update();
+}
+
+void DiagramView::mouseMoveEvent(QMouseEvent* event) {
+  const DPoint at = DiagramUnitsAt(event->position());
+  context_.MouseMove(ShiftOf(*event), at.x, at.y);
+  if (context_.DragState != kDragIdle) viewport()->update();
+}
+
+void DiagramView::mouseReleaseEvent(QMouseEvent* event) {
+  // the engine takes the release in its own device pixels
+  const DPoint at = DiagramUnitsAt(event->position());
+  context_.MouseUp(ButtonOf(*event), ShiftOf(*event), context_.ToDeviceX(at.x),
+                   context_.ToDeviceY(at.y));
+  context_.PrepareRepaint();
+  if (WriteBackPositions()) {
+    project_->SetModified(true);
+    emit modelChanged();
+  }
+  viewport()->update();
+}
+
+bool DiagramView::WriteBackPositions() {
+  if (choice_.dfd_level) return false;
+  bool changed = false;
+  for (tlistbase* layer : {&context_.FrontLayer, &context_.BackLayer})
+    for (size_t i = 0; i < layer->Count(); ++i) {
+      const TGraph_Base* shape = layer->Get(i);
+      TPoint* stored = StoredPosition(*project_, choice_.submodel, shape->Kind(), shape->ModelId);
+      if (!stored || (stored->x == shape->X && stored->y == shape->Y)) continue;
+      *stored = {shape->X, shape->Y};
+      changed = true;
+    }
+  return changed;
 }
 
 }  // namespace dravelin::gui

@@ -1,6 +1,8 @@
 // A window on one diagram of an open model — a submodel or a level of the data-flow diagram —
 // drawn by the diagram engine on the screen: scrolled, zoomed from 10 to 400 %, the grid and the
-// page boundaries as the submodel sets them.
+// page boundaries as the submodel sets them. The pointer selects (click, Shift-click, rubber
+// band) and moves and resizes objects through the engine; where an object ends up is written
+// back into the model.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -20,11 +22,10 @@ class DiagramView : public QAbstractScrollArea {
 
   // Builds the diagram's shapes from the project, which must outlive the view. valid() is false
   // when the project has no such submodel.
-  DiagramView(const TProjekt& project, const render::DiagramChoice& which,
-              QWidget* parent = nullptr);
+  DiagramView(TProjekt& project, const render::DiagramChoice& which, QWidget* parent = nullptr);
 
   bool valid() const { return valid_; }
-  const TProjekt& project() const { return *project_; }
+  TProjekt& project() const { return *project_; }
   const render::DiagramChoice& choice() const { return choice_; }
   int32_t zoom() const { return zoom_; }
   // The diagram's extent in diagram units: every object with a margin.
@@ -37,14 +38,28 @@ class DiagramView : public QAbstractScrollArea {
   void zoomOut();
   // The largest zoom at which the whole diagram fits the view.
   void zoomToFit();
+  // How many objects are selected: a click selects one, Shift-click and the rubber band more.
+  size_t selectionCount() const {
+    const size_t listed = context_.SelectionCount();
+    return listed ? listed : context_.Selection.Current != nullptr;
+  }
+  // The shape of an entity, or nullptr when this diagram does not show it.
+  const TGraph_Base* entityShape(int32_t entity) const;
+  // The view's pixel where the diagram point is shown.
+  QPoint pixelOf(DPoint diagram_point) const;
 
  signals:
   void zoomChanged(int percent);
+  // The diagram changed the model (an object was moved or resized).
+  void modelChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void UpdateExtent();
@@ -52,8 +67,12 @@ class DiagramView : public QAbstractScrollArea {
   // The diagram point shown at the view's pixel.
   QPointF DiagramPointAt(QPointF pixel) const;
   void ScrollToShow(QPointF diagram_point, QPointF at_pixel);
+  DPoint DiagramUnitsAt(QPointF pixel) const;
+  // Writes the positions of the diagram's objects into the model where they differ; true when
+  // one did.
+  bool WriteBackPositions();
 
-  const TProjekt* project_;
+  TProjekt* project_;
   render::DiagramChoice choice_;
   render::TextMeasure measure_;
   tgraphcontext context_;

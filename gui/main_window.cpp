@@ -1,6 +1,7 @@
 #include "gui/main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -56,6 +57,14 @@ MainWindow::MainWindow(QWidget* parent)
 void MainWindow::CreateMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
   file->addAction(tr("&Open…"), QKeySequence::Open, this, &MainWindow::ChooseAndOpen);
+  file->addAction(tr("&Save"), QKeySequence::Save, this, &MainWindow::saveCurrentModel);
+  file->addAction(tr("Save &As…"), QKeySequence::SaveAs, this, [this] {
+    if (!CurrentProject()) return;
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save Model As"), QString::fromStdString(CurrentProject()->FileName),
+        tr("XML model (*.dmx);;Binary model (*.dm2)"));
+    if (!path.isEmpty()) saveCurrentModelAs(path);
+  });
   file->addAction(tr("&Close Model"), QKeySequence::Close, this, &MainWindow::closeCurrentModel);
   file->addSeparator();
   file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
@@ -91,7 +100,7 @@ void MainWindow::ChooseAndOpen() {
 }
 
 bool MainWindow::openFile(const QString& path) {
-  const TProjekt* project = nullptr;
+  TProjekt* project = nullptr;
   try {
     project = &workspace_.Open(path.toStdString());
   } catch (const std::exception& e) {
@@ -112,10 +121,10 @@ QString MainWindow::TitleOf(const TProjekt& project, const render::DiagramChoice
     const auto* submodel = project.Submodels.FindById(which.submodel);
     diagram = submodel ? QString::fromStdString(submodel->NAME.str()) : tr("Main submodel");
   }
-  return file + " – " + diagram;
+  return (project.Modified ? "*" : "") + file + " – " + diagram;
 }
 
-DiagramView* MainWindow::showDiagram(const TProjekt* project,
+DiagramView* MainWindow::showDiagram(TProjekt* project,
                                      const render::DiagramChoice& which) {
   for (int i = 0; i < tabs_->count(); ++i) {
     auto* open = qobject_cast<DiagramView*>(tabs_->widget(i));
@@ -127,6 +136,7 @@ DiagramView* MainWindow::showDiagram(const TProjekt* project,
   }
   auto* diagram = new DiagramView(*project, which);
   connect(diagram, &DiagramView::zoomChanged, this, &MainWindow::ShowZoom);
+  connect(diagram, &DiagramView::modelChanged, this, &MainWindow::RefreshTitles);
   tabs_->setCurrentIndex(tabs_->addTab(diagram, TitleOf(*project, which)));
   diagram->setFocus();
   return diagram;
@@ -136,20 +146,80 @@ DiagramView* MainWindow::currentDiagram() const {
   return qobject_cast<DiagramView*>(tabs_->currentWidget());
 }
 
-void MainWindow::closeCurrentModel() {
+TProjekt* MainWindow::CurrentProject() const {
   const DiagramView* current = currentDiagram();
-  if (!current) return;
-  const TProjekt* project = &current->project();
+  return current ? &current->project() : nullptr;
+}
+
+bool MainWindow::closeCurrentModel() {
+  TProjekt* project = CurrentProject();
+  if (!project || !ResolveChanges(*project)) return false;
   for (int i = tabs_->count() - 1; i >= 0; --i) {
     auto* diagram = qobject_cast<DiagramView*>(tabs_->widget(i));
     if (diagram && &diagram->project() == project) delete diagram;
   }
   workspace_.Close(*project);
   RefreshTree();
+  return true;
+}
+
+bool MainWindow::Save(TProjekt& project, const std::string& path) {
+  try {
+    project.Save(path);
+  } catch (const std::exception& e) {
+    CurrentDialogs().Show(DialogKind::Error,
+                          QFileInfo(QString::fromStdString(path)).fileName().toStdString() +
+                              ": " + e.what(),
+                          DialogButtons::Ok);
+    return false;
+  }
+  RefreshTree();
+  RefreshTitles();
+  return true;
+}
+
+bool MainWindow::saveCurrentModel() {
+  TProjekt* project = CurrentProject();
+  return project && Save(*project, project->FileName);
+}
+
+bool MainWindow::saveCurrentModelAs(const QString& path) {
+  TProjekt* project = CurrentProject();
+  return project && Save(*project, path.toStdString());
+}
+
+bool MainWindow::ResolveChanges(TProjekt& project) {
+  if (!project.Modified) return true;
+  const std::string name = QFileInfo(QString::fromStdString(project.FileName)).fileName().toStdString();
+  switch (CurrentDialogs().Show(DialogKind::Confirmation,
+                                "The model " + name + " has changes. Save them?",
+                                DialogButtons::YesNoCancel)) {
+    case DialogResult::Yes:
+      return Save(project, project.FileName);
+    case DialogResult::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  for (const auto& project : workspace_.Projects())
+    if (!ResolveChanges(*project)) {
+      event->ignore();
+      return;
+    }
+  event->accept();
+}
+
+void MainWindow::RefreshTitles() {
+  for (int i = 0; i < tabs_->count(); ++i)
+    if (auto* diagram = qobject_cast<DiagramView*>(tabs_->widget(i)))
+      tabs_->setTabText(i, TitleOf(diagram->project(), diagram->choice()));
 }
 
 void MainWindow::RefreshTree() {
-  std::vector<const TProjekt*> projects;
+  std::vector<TProjekt*> projects;
   for (const auto& project : workspace_.Projects()) projects.push_back(project.get());
   tree_->ShowProjects(projects);
 }

@@ -26,17 +26,32 @@ class MainWindow : public QMainWindow {
   // through the core's message boxes and false answered.
   bool openFile(const QString& path);
   // The diagram's tab, made when it is not open yet, made current.
-  DiagramView* showDiagram(const TProjekt* project, const render::DiagramChoice& which);
+  DiagramView* showDiagram(TProjekt* project, const render::DiagramChoice& which);
   // The diagram of the current tab, or nullptr.
   DiagramView* currentDiagram() const;
-  // Closes the model of the current tab with all its diagram tabs.
-  void closeCurrentModel();
+  // Closes the model of the current tab with all its diagram tabs, once its changes are saved or
+  // given up (asked through the core's message boxes); false when the user cancelled.
+  bool closeCurrentModel();
+  // Saves the model of the current tab to its file, or to the file chosen (Save As). A save that
+  // fails or is refused is reported; false then.
+  bool saveCurrentModel();
+  bool saveCurrentModelAs(const QString& path);
+
+ protected:
+  // Asks about every model with changes; the window stays open when the user cancels.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateMenus();
   void ChooseAndOpen();
   void RefreshTree();
+  void RefreshTitles();
   void ShowZoom();
+  bool Save(TProjekt& project, const std::string& path);
+  // Saves the project's changes, gives them up or cancels, as the user answers; true unless
+  // cancelled or the save failed.
+  bool ResolveChanges(TProjekt& project);
+  TProjekt* CurrentProject() const;
   QString TitleOf(const TProjekt& project, const render::DiagramChoice& which) const;
 
   Workspace workspace_;

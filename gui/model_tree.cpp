@@ -44,11 +44,11 @@ ModelTree::ModelTree(QWidget* parent) : QTreeWidget(parent) {
   });
 }
 
-void ModelTree::ShowProjects(const std::vector<const TProjekt*>& projects) {
+void ModelTree::ShowProjects(const std::vector<TProjekt*>& projects) {
   QSet<QString> expanded;
   for (QTreeWidgetItemIterator it(this); *it; ++it)
     if ((*it)->isExpanded()) expanded.insert(PathOf(*it));
-  const std::vector<const TProjekt*> shown = std::move(projects_);
+  const std::vector<TProjekt*> shown = std::move(projects_);
   clear();
   projects_ = projects;
   std::vector<QTreeWidgetItem*> opened;  // the nodes a newly shown model starts with open

@@ -21,14 +21,14 @@ class ModelTree : public QTreeWidget {
   explicit ModelTree(QWidget* parent = nullptr);
 
   // Rebuilds the tree for these projects, keeping the expanded nodes of those still shown.
-  void ShowProjects(const std::vector<const TProjekt*>& projects);
+  void ShowProjects(const std::vector<TProjekt*>& projects);
 
  signals:
-  void diagramRequested(const dravelin::TProjekt* project, dravelin::render::DiagramChoice which);
+  void diagramRequested(dravelin::TProjekt* project, dravelin::render::DiagramChoice which);
 
  private:
   void OpenItem(QTreeWidgetItem* item);
-  std::vector<const TProjekt*> projects_;
+  std::vector<TProjekt*> projects_;
 };
 
 }  // namespace dravelin::gui

@@ -1,6 +1,8 @@
 // The main window on the example model: diagrams opened from the tree, models closed, files
-// that cannot be read, and the diagram view's zoom.
+// that cannot be read, the diagram view's zoom, moving an entity with the pointer, saving and
+// the question about unsaved changes.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -15,6 +17,7 @@
 #include "gui/main_window.h"
 #include "gui/model_tree.h"
 
+using dravelin::DialogResult;
 using dravelin::ScopedDialogs;
 using dravelin::ScriptedDialogs;
 using dravelin::gui::DiagramView;
@@ -155,6 +158,61 @@ class MainWindowTest : public QObject {
     QVERIFY(InkedPixels(fitted) > 100);
     Screenshot(&window, "diagram-fit");
     QVERIFY(dialogs_.shown().empty());
+  }
+
+  void movesAnEntityAndSavesWhereItWent() {
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("orders.dmx");
+    QVERIFY(QFile::copy(kExample, copy));
+    int32_t entity = 0;
+    dravelin::TPoint before;
+    {
+      MainWindow window;
+      window.resize(1000, 800);
+      window.show();
+      QVERIFY(window.openFile(copy));
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      DiagramView* view = window.currentDiagram();
+      view->setZoom(200);
+      view->horizontalScrollBar()->setValue(0);
+      view->verticalScrollBar()->setValue(0);
+      // the first entity of the main submodel, dragged by its middle 30 pixels right and 50 down
+      const auto& entities = view->project().Entities;
+      entity = entities.Get(0)->ID;
+      before = entities.Get(0)->POS;
+      const auto* shape = view->entityShape(entity);
+      QVERIFY(shape);
+      const QPoint grab = view->pixelOf({shape->X + shape->Width / 2, shape->Y + shape->Height / 2});
+      QWidget* surface = view->viewport();
+      QTest::mousePress(surface, Qt::LeftButton, {}, grab);
+      QCOMPARE(view->selectionCount(), size_t{1});
+      for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(surface, grab + QPoint(6 * step, 10 * step));
+      Screenshot(&window, "dragging");
+      QTest::mouseRelease(surface, Qt::LeftButton, {}, grab + QPoint(30, 50));
+      const dravelin::TPoint after = entities.FindById(entity)->POS;
+      QCOMPARE(after.x - before.x, 15);  // 30 pixels at 200 %
+      QCOMPARE(after.y - before.y, 25);
+      QVERIFY(view->project().Modified);
+      auto* tabs = window.findChild<QTabWidget*>("diagramTabs");
+      QVERIFY(tabs->tabText(0).startsWith("*"));
+
+      // closing asks; Cancel keeps the model open, Yes saves it
+      dialogs_.Answer(DialogResult::Cancel);
+      QVERIFY(!window.closeCurrentModel());
+      QCOMPARE(tabs->count(), 1);
+      dialogs_.Answer(DialogResult::Yes);
+      QVERIFY(window.closeCurrentModel());
+      QCOMPARE(tabs->count(), 0);
+      QCOMPARE(dialogs_.shown().size(), size_t{2});
+      QVERIFY(dialogs_.messages()[0].find("orders.dmx has changes") != std::string::npos);
+    }
+    MainWindow again;
+    QVERIFY(again.openFile(copy));
+    const dravelin::TPoint saved = again.currentDiagram()->project().Entities.FindById(entity)->POS;
+    QCOMPARE(saved.x - before.x, 15);
+    QCOMPARE(saved.y - before.y, 25);
+    QVERIFY(!again.currentDiagram()->project().Modified);
   }
 
  private:
