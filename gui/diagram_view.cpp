@@ -23,22 +23,47 @@ constexpr int32_t kFitMargin = 20;  // diagram units around the objects when zoo
 
 }  // namespace
 
+// The engine's context with the window's host operations.
+class DiagramView::HostContext : public tgraphcontext {
+ public:
+  HostContext(Canvas& canvas, DiagramView& view) : tgraphcontext(canvas), view_(view) {}
+  void PlaceAt(int32_t x, int32_t y, bool keep_tool) override { view_.PlaceEntity(x, y, keep_tool); }
+  void Connect(TGraph_Base* source, TGraph_Base* target) override {
+    view_.ConnectEntities(*source, *target);
+  }
+
+ private:
+  DiagramView& view_;
+};
+
 DiagramView::DiagramView(TProjekt& project, const render::DiagramChoice& which, QWidget* parent)
     : QAbstractScrollArea(parent),
       project_(&project),
       choice_(which),
-      context_(measure_.canvas()),
+      host_(std::make_unique<HostContext>(measure_.canvas(), *this)),
+      context_(*host_),
       scene_(context_) {
   setObjectName("diagramView");
-  if (which.dfd_level)
-    scene_.ShowDataFlowLevel(project, *which.dfd_level);
-  else
-    valid_ = scene_.ShowSubmodel(project, which.submodel);
+  ShowModel();
   zoom_ = std::clamp(context_.ZoomX, kMinZoom, kMaxZoom);
   context_.SetZoom(zoom_);
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(false);
   UpdateExtent();
+}
+
+void DiagramView::ShowModel() {
+  if (choice_.dfd_level)
+    scene_.ShowDataFlowLevel(*project_, *choice_.dfd_level);
+  else
+    valid_ = scene_.ShowSubmodel(*project_, choice_.submodel);
+}
+
+void DiagramView::rebuild() {
+  ShowModel();
+  context_.SetZoom(zoom_);
+  UpdateExtent();
+  viewport()->update();
 }
 
 void DiagramView::UpdateExtent() {
@@ -217,10 +242,14 @@ void DiagramView::mouseReleaseEvent(QMouseEvent* event) {
   context_.MouseUp(ButtonOf(*event), ShiftOf(*event), context_.ToDeviceX(at.x),
                    context_.ToDeviceY(at.y));
   context_.PrepareRepaint();
-  if (WriteBackPositions()) {
-    project_->SetModified(true);
-    emit modelChanged();
+  bool changed = WriteBackPositions();
+  if (changed) project_->SetModified(true);
+  if (rebuild_pending_) {
+    rebuild_pending_ = false;
+    rebuild();
+    changed = true;
   }
+  if (changed) emit modelChanged();
   viewport()->update();
 }
 

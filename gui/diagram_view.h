@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <memory>
 
 #include "core/diagram/diagram_scene.h"
 #include "core/diagram/graphcontext.h"
@@ -13,6 +14,16 @@
 #include "render/text_measure.h"
 
 namespace dravelin::gui {
+
+// The tools of the diagram window: the engine's pointer and relationship connectors, and the
+// window's own placing of a new entity.
+enum class DiagramTool : uint8_t {
+  Pointer = 0,
+  Entity = 1,
+  IdentifyingRelationship = 2,
+  NonIdentifyingRelationship = 3,
+  RelationshipWithoutMigration = 4,
+};
 
 class DiagramView : public QAbstractScrollArea {
   Q_OBJECT
@@ -48,10 +59,24 @@ class DiagramView : public QAbstractScrollArea {
   // The view's pixel where the diagram point is shown.
   QPoint pixelOf(DPoint diagram_point) const;
 
+  DiagramTool tool() const { return tool_; }
+  // Chooses the tool: a click then places a new entity, or a drag from one entity to another
+  // draws a relationship of that kind (its parent where the drag starts), whose key migration
+  // shows the new foreign-key columns at once. The entity tool stays for the next click unless
+  // Shift is held on releasing the button; after a relationship the pointer is back.
+  void setTool(DiagramTool tool);
+  // Deletes the selected entities and relationships with what depends on them, once the user
+  // confirms; the keys of the entities left are migrated again. Answers false when nothing was
+  // selected or the user said no.
+  bool deleteSelection();
+  // Builds the diagram's shapes again from the model, after it changed elsewhere.
+  void rebuild();
+
  signals:
   void zoomChanged(int percent);
-  // The diagram changed the model (an object was moved or resized).
+  // The diagram changed the model: an object was moved, resized, made or deleted.
   void modelChanged();
+  void toolChanged(dravelin::gui::DiagramTool tool);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -71,14 +96,23 @@ class DiagramView : public QAbstractScrollArea {
   // Writes the positions of the diagram's objects into the model where they differ; true when
   // one did.
   bool WriteBackPositions();
+  // The engine's host operations: a new entity at the device pixel, a relationship between the
+  // two shapes' entities. The shapes are built again once the pointer event is over.
+  class HostContext;
+  void PlaceEntity(int32_t device_x, int32_t device_y, bool keep_tool);
+  void ConnectEntities(const TGraph_Base& parent, const TGraph_Base& child);
+  void ShowModel();
 
   TProjekt* project_;
   render::DiagramChoice choice_;
   render::TextMeasure measure_;
-  tgraphcontext context_;
+  std::unique_ptr<tgraphcontext> host_;  // a HostContext
+  tgraphcontext& context_;
   DiagramScene scene_;
   bool valid_ = true;
   int32_t zoom_ = 100;
+  DiagramTool tool_ = DiagramTool::Pointer;
+  bool rebuild_pending_ = false;  // a host operation changed the model during the pointer event
   DRect extent_;
 };
 

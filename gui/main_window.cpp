@@ -1,5 +1,6 @@
 #include "gui/main_window.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolBar>
 
 #include "core/platform/dialogs.h"
 #include "core/project/projekt.h"
@@ -32,7 +34,10 @@ MainWindow::MainWindow(QWidget* parent)
   setCentralWidget(tabs_);
   connect(tabs_, &QTabWidget::tabCloseRequested, this,
           [this](int index) { delete tabs_->widget(index); });
-  connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::ShowZoom);
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+    ShowZoom();
+    ShowTool();
+  });
 
   auto* dock = new QDockWidget(tr("Model"), this);
   dock->setObjectName("modelTreeDock");
@@ -83,6 +88,36 @@ void MainWindow::CreateMenus() {
   });
   view->addAction(tr("Zoom to &Fit"), QKeySequence(Qt::CTRL | Qt::Key_9), this,
                   on_diagram(&DiagramView::zoomToFit));
+
+  QMenu* diagram_menu = menuBar()->addMenu(tr("&Diagram"));
+  QToolBar* toolbar = addToolBar(tr("Diagram tools"));
+  toolbar->setObjectName("diagramTools");
+  toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  tools_ = new QActionGroup(this);
+  const std::pair<DiagramTool, QString> tools[] = {
+      {DiagramTool::Pointer, tr("Pointer")},
+      {DiagramTool::Entity, tr("Entity")},
+      {DiagramTool::IdentifyingRelationship, tr("Identifying")},
+      {DiagramTool::NonIdentifyingRelationship, tr("Non-identifying")},
+      {DiagramTool::RelationshipWithoutMigration, tr("No migration")},
+  };
+  for (const auto& [tool, name] : tools) {
+    QAction* action = tools_->addAction(name);
+    action->setCheckable(true);
+    action->setData(static_cast<int>(tool));
+    action->setObjectName(QString("tool%1").arg(static_cast<int>(tool)));
+    connect(action, &QAction::triggered, this, [this, tool = tool] {
+      if (DiagramView* diagram = currentDiagram()) diagram->setTool(tool);
+    });
+    diagram_menu->addAction(action);
+    toolbar->addAction(action);
+  }
+  tools_->actions().first()->setShortcut(Qt::Key_Escape);
+  diagram_menu->addSeparator();
+  QAction* remove = diagram_menu->addAction(tr("&Delete"), QKeySequence::Delete, this, [this] {
+    if (DiagramView* diagram = currentDiagram()) diagram->deleteSelection();
+  });
+  remove->setObjectName("deleteSelection");
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->addAction(tr("&About"), this, [this] {
@@ -136,7 +171,8 @@ DiagramView* MainWindow::showDiagram(TProjekt* project,
   }
   auto* diagram = new DiagramView(*project, which);
   connect(diagram, &DiagramView::zoomChanged, this, &MainWindow::ShowZoom);
-  connect(diagram, &DiagramView::modelChanged, this, &MainWindow::RefreshTitles);
+  connect(diagram, &DiagramView::modelChanged, this, [this, diagram] { ModelChanged(diagram); });
+  connect(diagram, &DiagramView::toolChanged, this, &MainWindow::ShowTool);
   tabs_->setCurrentIndex(tabs_->addTab(diagram, TitleOf(*project, which)));
   diagram->setFocus();
   return diagram;
@@ -210,6 +246,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
       return;
     }
   event->accept();
+}
+
+void MainWindow::ModelChanged(DiagramView* source) {
+  for (int i = 0; i < tabs_->count(); ++i)
+    if (auto* diagram = qobject_cast<DiagramView*>(tabs_->widget(i));
+        diagram && diagram != source && &diagram->project() == &source->project())
+      diagram->rebuild();
+  RefreshTitles();
+  RefreshTree();
+}
+
+void MainWindow::ShowTool() {
+  const DiagramView* diagram = currentDiagram();
+  const int tool = static_cast<int>(diagram ? diagram->tool() : DiagramTool::Pointer);
+  for (QAction* action : tools_->actions()) action->setChecked(action->data().toInt() == tool);
 }
 
 void MainWindow::RefreshTitles() {

@@ -46,6 +46,10 @@ class MainWindow : public QMainWindow {
   void ChooseAndOpen();
   void RefreshTree();
   void RefreshTitles();
+  // After a diagram changed its model: the titles, the tree and the model's other diagrams.
+  void ModelChanged(DiagramView* source);
+  // The tool buttons show the current diagram's tool.
+  void ShowTool();
   void ShowZoom();
   bool Save(TProjekt& project, const std::string& path);
   // Saves the project's changes, gives them up or cancels, as the user answers; true unless
@@ -58,6 +62,7 @@ class MainWindow : public QMainWindow {
   QTabWidget* tabs_;
   ModelTree* tree_;
   QLabel* zoom_label_;
+  class QActionGroup* tools_ = nullptr;
 };
 
 }  // namespace dravelin::gui

@@ -215,6 +215,85 @@ class MainWindowTest : public QObject {
     QVERIFY(!again.currentDiagram()->project().Modified);
   }
 
+  void drawsEntitiesAndRelationshipsAndDeletesThem() {
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("orders.dmx");
+    QVERIFY(QFile::copy(kExample, copy));
+    MainWindow window;
+    window.resize(1000, 800);
+    window.show();
+    QVERIFY(window.openFile(copy));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    DiagramView* view = window.currentDiagram();
+    dravelin::TProjekt& project = view->project();
+    const int entities = project.Entities.Count(), relations = project.Relations.Count();
+    QWidget* surface = view->viewport();
+    const auto click = [&](QPoint at) {
+      QTest::mousePress(surface, Qt::LeftButton, {}, at);
+      QTest::mouseRelease(surface, Qt::LeftButton, {}, at);
+    };
+    const auto centre = [&](int32_t entity) {
+      const auto* shape = view->entityShape(entity);
+      return shape ? view->pixelOf({shape->X + shape->Width / 2, shape->Y + shape->Height / 2})
+                   : QPoint(-1, -1);
+    };
+
+    // the entity tool places a new entity where the click was, and stays for the next one
+    view->setZoom(50);
+    view->horizontalScrollBar()->setValue(0);
+    view->verticalScrollBar()->setValue(0);
+    window.findChild<QAction*>("tool1")->trigger();
+    QCOMPARE(view->tool(), dravelin::gui::DiagramTool::Entity);
+    const dravelin::DRect bounds = [&] {
+      dravelin::DRect r{};
+      for (const auto& e : project.Entities) r.right = std::max(r.right, e.POS.x);
+      return r;
+    }();
+    // right of every entity, scrolled into sight
+    view->horizontalScrollBar()->setValue(view->pixelOf({bounds.right + 400, 100}).x() - 200);
+    const QPoint empty = view->pixelOf({bounds.right + 400, 100});
+    QVERIFY(surface->rect().contains(empty));
+    click(empty);
+    QCOMPARE(project.Entities.Count(), entities + 1);
+    QCOMPARE(view->tool(), dravelin::gui::DiagramTool::Entity);
+    window.findChild<QAction*>("tool0")->trigger();
+    QCOMPARE(view->tool(), dravelin::gui::DiagramTool::Pointer);
+    const dravelin::TEntita& made = *project.Entities.Get(entities);
+    QVERIFY(std::abs(made.POS.x - (bounds.right + 400)) <= 2);
+    QVERIFY(view->entityShape(made.ID));
+    QVERIFY(FindItem(window.findChild<ModelTree*>("modelTree"),
+                     QString("Entities (%1)").arg(entities + 1)));
+
+    // an identifying relationship drawn from the first entity to the new one migrates its key
+    const dravelin::TEntita& parent = *project.Entities.Get(0);
+    size_t parent_keys = 0;
+    for (const auto& a : project.Attributes) parent_keys += a.IDENT == parent.ID && a.PK;
+    QVERIFY(parent_keys > 0);
+    window.findChild<QAction*>("tool2")->trigger();
+    QTest::mousePress(surface, Qt::LeftButton, {}, centre(parent.ID));
+    QTest::mouseMove(surface, (centre(parent.ID) + centre(made.ID)) / 2);
+    QTest::mouseMove(surface, centre(made.ID));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, centre(made.ID));
+    QCOMPARE(project.Relations.Count(), relations + 1);
+    size_t migrated = 0;
+    for (const auto& a : project.Attributes) migrated += a.IDENT == made.ID && a.PK && a.IsForeignKey();
+    QCOMPARE(migrated, parent_keys);
+    Screenshot(&window, "new-relationship");
+
+    // deleting the new entity asks, and takes its relationship along
+    click(centre(made.ID));
+    QCOMPARE(view->selectionCount(), size_t{1});
+    dialogs_.Answer(DialogResult::No);
+    QVERIFY(!view->deleteSelection());
+    QCOMPARE(project.Entities.Count(), entities + 1);
+    dialogs_.Answer(DialogResult::Yes);
+    window.findChild<QAction*>("deleteSelection")->trigger();
+    QCOMPARE(project.Entities.Count(), entities);
+    QCOMPARE(project.Relations.Count(), relations);
+    QCOMPARE(dialogs_.shown().size(), size_t{2});
+    QVERIFY(project.Modified);
+  }
+
  private:
   ScriptedDialogs dialogs_;
   std::unique_ptr<ScopedDialogs> scope_;
