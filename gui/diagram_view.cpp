@@ -59,6 +59,11 @@ void DiagramView::ShowModel() {
     valid_ = scene_.ShowSubmodel(*project_, choice_.submodel);
 }
 
+void DiagramView::setProject(TProjekt& project) {
+  project_ = &project;
+  rebuild();
+}
+
 void DiagramView::rebuild() {
   ShowModel();
   context_.SetZoom(zoom_);

@@ -71,6 +71,8 @@ class DiagramView : public QAbstractScrollArea {
   bool deleteSelection();
   // Builds the diagram's shapes again from the model, after it changed elsewhere.
   void rebuild();
+  // Shows the same diagram of another project (the model's state after Undo or Redo).
+  void setProject(TProjekt& project);
 
  signals:
   void zoomChanged(int percent);

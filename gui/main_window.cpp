@@ -37,6 +37,7 @@ MainWindow::MainWindow(QWidget* parent)
   connect(tabs_, &QTabWidget::currentChanged, this, [this] {
     ShowZoom();
     ShowTool();
+    ShowHistory();
   });
 
   auto* dock = new QDockWidget(tr("Model"), this);
@@ -73,6 +74,12 @@ void MainWindow::CreateMenus() {
   file->addAction(tr("&Close Model"), QKeySequence::Close, this, &MainWindow::closeCurrentModel);
   file->addSeparator();
   file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  undo_ = edit->addAction(tr("&Undo"), QKeySequence::Undo, this, [this] { StepHistory(true); });
+  undo_->setObjectName("undo");
+  redo_ = edit->addAction(tr("&Redo"), QKeySequence::Redo, this, [this] { StepHistory(false); });
+  redo_->setObjectName("redo");
 
   QMenu* view = menuBar()->addMenu(tr("&View"));
   const auto on_diagram = [this](void (DiagramView::*step)()) {
@@ -209,6 +216,7 @@ bool MainWindow::Save(TProjekt& project, const std::string& path) {
                           DialogButtons::Ok);
     return false;
   }
+  workspace_.Saved(project);
   RefreshTree();
   RefreshTitles();
   return true;
@@ -240,7 +248,7 @@ bool MainWindow::ResolveChanges(TProjekt& project) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  for (const auto& project : workspace_.Projects())
+  for (TProjekt* project : workspace_.Projects())
     if (!ResolveChanges(*project)) {
       event->ignore();
       return;
@@ -248,7 +256,29 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void MainWindow::StepHistory(bool back) {
+  TProjekt* project = CurrentProject();
+  if (!project) return;
+  const auto swap = [this](TProjekt& old, TProjekt& fresh) {
+    for (int i = 0; i < tabs_->count(); ++i)
+      if (auto* diagram = qobject_cast<DiagramView*>(tabs_->widget(i));
+          diagram && &diagram->project() == &old)
+        diagram->setProject(fresh);
+  };
+  if (back ? workspace_.Undo(*project, swap) : workspace_.Redo(*project, swap)) {
+    RefreshTitles();
+    RefreshTree();
+  }
+}
+
+void MainWindow::ShowHistory() {
+  const TProjekt* project = CurrentProject();
+  undo_->setEnabled(project && workspace_.CanUndo(*project));
+  redo_->setEnabled(project && workspace_.CanRedo(*project));
+}
+
 void MainWindow::ModelChanged(DiagramView* source) {
+  workspace_.Changed(source->project());
   for (int i = 0; i < tabs_->count(); ++i)
     if (auto* diagram = qobject_cast<DiagramView*>(tabs_->widget(i));
         diagram && diagram != source && &diagram->project() == &source->project())
@@ -264,15 +294,14 @@ void MainWindow::ShowTool() {
 }
 
 void MainWindow::RefreshTitles() {
+  ShowHistory();
   for (int i = 0; i < tabs_->count(); ++i)
     if (auto* diagram = qobject_cast<DiagramView*>(tabs_->widget(i)))
       tabs_->setTabText(i, TitleOf(diagram->project(), diagram->choice()));
 }
 
 void MainWindow::RefreshTree() {
-  std::vector<TProjekt*> projects;
-  for (const auto& project : workspace_.Projects()) projects.push_back(project.get());
-  tree_->ShowProjects(projects);
+  tree_->ShowProjects(workspace_.Projects());
 }
 
 void MainWindow::ShowZoom() {

@@ -50,6 +50,10 @@ class MainWindow : public QMainWindow {
   void ModelChanged(DiagramView* source);
   // The tool buttons show the current diagram's tool.
   void ShowTool();
+  // Undo (back) or Redo on the model of the current tab.
+  void StepHistory(bool back);
+  // Undo and Redo enabled as the current model's history allows.
+  void ShowHistory();
   void ShowZoom();
   bool Save(TProjekt& project, const std::string& path);
   // Saves the project's changes, gives them up or cancels, as the user answers; true unless
@@ -63,6 +67,8 @@ class MainWindow : public QMainWindow {
   ModelTree* tree_;
   QLabel* zoom_label_;
   class QActionGroup* tools_ = nullptr;
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
 };
 
 }  // namespace dravelin::gui

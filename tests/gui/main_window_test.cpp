@@ -292,6 +292,33 @@ class MainWindowTest : public QObject {
     QCOMPARE(project.Relations.Count(), relations);
     QCOMPARE(dialogs_.shown().size(), size_t{2});
     QVERIFY(project.Modified);
+
+    // undo walks back through the deletion, the relationship and the new entity to the file's
+    // state; redo comes forward again; the diagram follows the model each time
+    QAction* undo = window.findChild<QAction*>("undo");
+    QAction* redo = window.findChild<QAction*>("redo");
+    const auto counts = [&] {
+      const dravelin::TProjekt& now = window.currentDiagram()->project();
+      return std::make_pair(now.Entities.Count(), now.Relations.Count());
+    };
+    undo->trigger();
+    QCOMPARE(counts(), std::make_pair(entities + 1, relations + 1));
+    const int32_t restored = window.currentDiagram()->project().Entities.Get(entities)->ID;
+    QVERIFY(window.currentDiagram()->entityShape(restored));
+    undo->trigger();
+    QCOMPARE(counts(), std::make_pair(entities + 1, relations));
+    undo->trigger();
+    QCOMPARE(counts(), std::make_pair(entities, relations));
+    QVERIFY(!window.currentDiagram()->project().Modified);
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!window.findChild<QTabWidget*>("diagramTabs")->tabText(0).startsWith("*"));
+    redo->trigger();
+    redo->trigger();
+    QCOMPARE(counts(), std::make_pair(entities + 1, relations + 1));
+    QVERIFY(window.currentDiagram()->project().Modified);
+    redo->trigger();
+    QCOMPARE(counts(), std::make_pair(entities, relations));
+    QVERIFY(!redo->isEnabled());
   }
 
  private:
