@@ -42,6 +42,12 @@ void DiagramView::ConnectEntities(const TGraph_Base& parent, const TGraph_Base& 
   setTool(DiagramTool::Pointer);
 }
 
+void DiagramView::mouseDoubleClickEvent(QMouseEvent* event) {
+  const DPoint at = DiagramUnitsAt(event->position());
+  const TGraph_Base* hit = context_.HitTest(at.x, at.y);
+  if (hit && hit->Kind() == kKindEntity && hit->ModelId) emit entityEditRequested(hit->ModelId);
+}
+
 bool DiagramView::deleteSelection() {
   std::vector<int32_t> entities, relationships;
   const auto take = [&](const TGraph_Base* shape) {

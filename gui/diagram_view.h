@@ -79,6 +79,8 @@ class DiagramView : public QAbstractScrollArea {
   // The diagram changed the model: an object was moved, resized, made or deleted.
   void modelChanged();
   void toolChanged(dravelin::gui::DiagramTool tool);
+  // A double-click on an entity asks for its editor.
+  void entityEditRequested(int32_t entity);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -87,6 +89,7 @@ class DiagramView : public QAbstractScrollArea {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   void UpdateExtent();

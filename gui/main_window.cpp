@@ -16,6 +16,7 @@
 #include "core/platform/dialogs.h"
 #include "core/project/projekt.h"
 #include "gui/diagram_view.h"
+#include "gui/entity_dialog.h"
 #include "gui/model_tree.h"
 
 namespace dravelin::gui {
@@ -180,6 +181,7 @@ DiagramView* MainWindow::showDiagram(TProjekt* project,
   connect(diagram, &DiagramView::zoomChanged, this, &MainWindow::ShowZoom);
   connect(diagram, &DiagramView::modelChanged, this, [this, diagram] { ModelChanged(diagram); });
   connect(diagram, &DiagramView::toolChanged, this, &MainWindow::ShowTool);
+  connect(diagram, &DiagramView::entityEditRequested, this, &MainWindow::editEntity);
   tabs_->setCurrentIndex(tabs_->addTab(diagram, TitleOf(*project, which)));
   diagram->setFocus();
   return diagram;
@@ -187,6 +189,15 @@ DiagramView* MainWindow::showDiagram(TProjekt* project,
 
 DiagramView* MainWindow::currentDiagram() const {
   return qobject_cast<DiagramView*>(tabs_->currentWidget());
+}
+
+void MainWindow::editEntity(int32_t entity) {
+  DiagramView* diagram = currentDiagram();
+  if (!diagram || !diagram->project().Entities.FindById(entity)) return;
+  EntityDialog dialog(diagram->project(), entity, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  diagram->rebuild();
+  ModelChanged(diagram);
 }
 
 TProjekt* MainWindow::CurrentProject() const {

@@ -29,6 +29,9 @@ class MainWindow : public QMainWindow {
   DiagramView* showDiagram(TProjekt* project, const render::DiagramChoice& which);
   // The diagram of the current tab, or nullptr.
   DiagramView* currentDiagram() const;
+  // Opens the entity dialog of the current diagram's model; what OK writes shows at once and
+  // can be undone.
+  void editEntity(int32_t entity);
   // Closes the model of the current tab with all its diagram tabs, once its changes are saved or
   // given up (asked through the core's message boxes); false when the user cancelled.
   bool closeCurrentModel();

@@ -16,6 +16,7 @@
 #include "gui/diagram_view.h"
 #include "gui/main_window.h"
 #include "gui/model_tree.h"
+#include "screenshot.h"
 
 using dravelin::DialogResult;
 using dravelin::ScopedDialogs;
@@ -32,12 +33,6 @@ QTreeWidgetItem* FindItem(QTreeWidget* tree, const QString& text) {
   for (QTreeWidgetItemIterator it(tree); *it; ++it)
     if ((*it)->text(0) == text) return *it;
   return nullptr;
-}
-
-// Saves what the widget shows when DRAVELIN_SCREENSHOTS names a folder.
-void Screenshot(QWidget* widget, const QString& name) {
-  const QString folder = qEnvironmentVariable("DRAVELIN_SCREENSHOTS");
-  if (!folder.isEmpty()) widget->grab().save(QDir(folder).filePath(name + ".png"));
 }
 
 // How many pixels of the picture differ from its top-left pixel.
