@@ -1,9 +1,11 @@
-// Saving and loading the large model in both file forms.
+// Saving and loading the large model in both file forms, and the in-memory snapshot the desktop
+// program keeps after every change for Undo (taken, and read back into a fresh project).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/files/projekt_files.h"
 #include "model_maker.h"
@@ -54,6 +56,32 @@ void Save(benchmark::State& state, const std::string& path) {
   std::remove(out.c_str());
 }
 
+void BM_Snapshot(benchmark::State& state) {
+  TProjekt p;
+  LoadModel(p, Shared().binary);
+  p.SetLock(false);
+  size_t bytes = 0;
+  for (auto _ : state) bytes = ModelSnapshot(p).size();
+  state.counters["MiB"] = static_cast<double>(bytes) / (1 << 20);
+}
+
+void BM_RestoreSnapshot(benchmark::State& state) {
+  std::string snapshot;
+  {
+    TProjekt p;
+    LoadModel(p, Shared().binary);
+    p.SetLock(false);
+    snapshot = ModelSnapshot(p);
+  }
+  for (auto _ : state) {
+    auto p = std::make_unique<TProjekt>();
+    RestoreModelSnapshot(*p, snapshot);
+    state.PauseTiming();
+    p.reset();
+    state.ResumeTiming();
+  }
+}
+
 void BM_LoadXml(benchmark::State& state) { Load(state, Shared().xml); }
 void BM_SaveXml(benchmark::State& state) { Save(state, Shared().xml); }
 void BM_LoadBinary(benchmark::State& state) { Load(state, Shared().binary); }
@@ -62,6 +90,8 @@ BENCHMARK(BM_LoadXml)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SaveXml)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LoadBinary)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SaveBinary)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Snapshot)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RestoreSnapshot)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace dravelin::bench

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/diagram/graph_base.h"
+#include "core/diagram/stored_position.h"
 #include "core/project/projekt.h"
 #include "core/project/submodel_ops.h"
 #include "layout/submodel_shapes.h"
@@ -57,43 +59,23 @@ std::vector<DPoint> BelowTheBoxes(const std::vector<MeasuredShape>& aside, const
   return out;
 }
 
-uint8_t PlacedKindOf(ShapeKind kind) {
-  switch (kind) {
-    case ShapeKind::Stamp:
-      return kPlacedStamp;
-    case ShapeKind::FreeText:
-      return kPlacedFreeText;
-    default:
-      return kPlacedEntity;
-  }
-}
-
 // Where the diagram takes the shape's position from.
 TPoint* PositionOf(TProjekt& project, int32_t submodel, const MeasuredShape& shape) {
-  if (submodel != kMainSubmodel) {
-    Tsubmod_item* item =
-        project.SubmodelItems.FindPlacementIn(submodel, shape.id, PlacedKindOf(shape.kind));
-    return item ? &item->POS : nullptr;
-  }
+  uint8_t kind = kKindEntity;
   switch (shape.kind) {
-    case ShapeKind::Entity: {
-      TEntita* e = project.Entities.FindById(shape.id);
-      return e ? &e->POS : nullptr;
-    }
-    case ShapeKind::InheritNode: {
-      TInherit* node = project.Inherits.FindById(shape.id);
-      return node ? &node->POS : nullptr;
-    }
-    case ShapeKind::Stamp: {
-      TRazitko_item* stamp = project.Stamps.FindById(shape.id);
-      return stamp ? &stamp->POS : nullptr;
-    }
-    case ShapeKind::FreeText: {
-      TFreetext* text = project.FreeTexts.FindById(shape.id);
-      return text ? &text->POS : nullptr;
-    }
+    case ShapeKind::Entity:
+      break;
+    case ShapeKind::InheritNode:
+      kind = kKindInheritNode;
+      break;
+    case ShapeKind::Stamp:
+      kind = kKindStamp;
+      break;
+    case ShapeKind::FreeText:
+      kind = kKindFreeText;
+      break;
   }
-  return nullptr;
+  return StoredPosition(project, submodel, kind, shape.id);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every test: the test suite (g++), the tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer (clang; of the tests that need a database server,
-# those of the catalogue sources), then every fuzz target's corpus replayed and a short bounded
+# those of the catalogue sources; the desktop program's window tests run once, in the first), then every fuzz target's corpus replayed and a short bounded
 # fuzzing run of each. The database servers the DDL tests run scripts on are started before the
 # test suite and stopped at the end, whatever the outcome. Each phase prints its time.
 set -euo pipefail
@@ -34,7 +34,7 @@ cmake --build build-asan
 echo "== sanitizer and fuzz build: $((SECONDS - started))s"
 started=$SECONDS
 export UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
-ctest --test-dir build-asan --output-on-failure -j"$jobs" --label-exclude server
+ctest --test-dir build-asan --output-on-failure -j"$jobs" --label-exclude "server|gui"
 # the database tests run the catalogue sources' client code against the servers still running
 ctest --test-dir build-asan --output-on-failure -j"$jobs" --label-regex db
 echo "== sanitizer tests: $((SECONDS - started))s"

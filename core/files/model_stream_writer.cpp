@@ -29,7 +29,7 @@ void TProjekt::WriteStreamModel(TStreamWriter& stream) {
   WriteSections(*this, stream);
   // the coding is told before the first text, so a model that needs UTF-8 is written again
   if (stream.needs_utf8()) {
-    stream = TStreamWriter(TextCoding::Utf8);
+    stream = TStreamWriter(TextCoding::Utf8, stream.texts());
     WriteSections(*this, stream);
   }
 }

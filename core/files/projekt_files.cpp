@@ -91,18 +91,40 @@ void TProjekt::SetLock(bool on) {
   FileLocked = on;
 }
 
+namespace {
+
+// What follows reading a binary stream into a project, from a file or from a snapshot.
+void FinishStreamLoad(TProjekt& p) {
+  p.SetServer(p.IDSERVER);
+  p.TakeAttributeSnapshots();
+  p.RepairSubmodelItems();
+  p.CompleteSubmodels();
+  AttributesAfterLoad(p);
+}
+
+}  // namespace
+
 bool TProjekt::LoadStream(const std::string& file_name) {
   const std::string bytes = ReadWholeFile(file_name);
   TStreamReader stream(bytes);
   ReadStreamModel(stream);
-  SetServer(IDSERVER);
-  TakeAttributeSnapshots();
   FileName = file_name;
   SetLock(true);
-  RepairSubmodelItems();
-  CompleteSubmodels();
-  AttributesAfterLoad(*this);
+  FinishStreamLoad(*this);
   return true;
+}
+
+std::string ModelSnapshot(TProjekt& project) {
+  for (TAtribut& a : project.Attributes) a.BeforeSave();
+  TStreamWriter stream(TextCoding::Cp1250, StreamTexts::Whole);
+  project.WriteStreamModel(stream);
+  return stream.TakeBytes();
+}
+
+void RestoreModelSnapshot(TProjekt& project, std::string_view snapshot) {
+  TStreamReader stream(snapshot, StreamTexts::Whole);
+  project.ReadStreamModel(stream);
+  FinishStreamLoad(project);
 }
 
 void TProjekt::LoadXml(const std::string& file_name) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace dravelin {
 
@@ -12,5 +13,12 @@ class TProjekt;
 // the lock taken (when the project's LockFile is on). Throws what those throw; a file another
 // program holds locked gives EFileLocked.
 void LoadModel(TProjekt& project, const std::string& path);
+
+// The whole model as a binary stream that keeps every text whole, for returning to this state
+// later (it is not a file: files keep the format's limit on texts).
+std::string ModelSnapshot(TProjekt& project);
+// Reads a snapshot into an empty project as loading a file does, without the file: FileName and
+// the lock are the caller's. Throws what reading a stream throws.
+void RestoreModelSnapshot(TProjekt& project, std::string_view snapshot);
 
 }  // namespace dravelin

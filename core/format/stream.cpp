@@ -44,7 +44,7 @@ void TStreamWriter::String(std::string_view text) {
     return stored;
   };
   std::string stored = encode(text);
-  if (stored.size() > kMaxStreamString - 1) {
+  if (texts_ == StreamTexts::FileLimit && stored.size() > kMaxStreamString - 1) {
     if (cuts_.empty() || cuts_.back().object != object_ || cuts_.back().field != field_)
       cuts_.push_back({object_, field_});
     // cut the text, not its stored bytes, so a character is never split
@@ -122,7 +122,8 @@ Guid TStreamReader::GuidBytes() {
 std::string TStreamReader::String() {
   const size_t at = pos_;
   const int32_t n = I32();
-  if (n < 0 || n > kMaxStreamString) throw EStreamError("Chybná délka řetězce", at);
+  if (n < 0 || (texts_ == StreamTexts::FileLimit && n > kMaxStreamString))
+    throw EStreamError("Chybná délka řetězce", at);
   const char* p = Take(static_cast<size_t>(n));
   std::string text(p, strnlen(p, static_cast<size_t>(n)));
   const size_t bad = DecodeTextInPlace(text, coding_);

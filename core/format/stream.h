@@ -68,10 +68,16 @@ inline constexpr uint16_t kTextCodingTag = 1100;
 // The name the field gives the UTF-8 coding.
 inline constexpr std::string_view kUtf8CodingName = "UTF-8";
 
+// How long a text a stream holds: a file keeps the format's limit; a stream kept in memory by
+// this program (a state of the model to return to) keeps every text whole.
+enum class StreamTexts : uint8_t { FileLimit, Whole };
+
 class TStreamWriter {
  public:
   // Texts are stored in coding, decided once for the whole stream.
-  explicit TStreamWriter(TextCoding coding = TextCoding::Cp1250) : coding_(coding) {}
+  explicit TStreamWriter(TextCoding coding = TextCoding::Cp1250,
+                         StreamTexts texts = StreamTexts::FileLimit)
+      : coding_(coding), texts_(texts) {}
   void Tag(uint16_t tag) { U16(tag); }
   void U8(uint8_t v) {
     Room(1);
@@ -84,7 +90,7 @@ class TStreamWriter {
   void DateTime(TDateTime v);
   void GuidBytes(const Guid& g);
   // Count, then the bytes of the text in the stream's coding and a zero; longer texts are cut to
-  // 9,999 bytes without splitting a character. A text with a character Windows-1250 lacks is
+  // 9,999 bytes without splitting a character (unless the stream keeps texts whole). A text with a character Windows-1250 lacks is
   // written in UTF-8 all the same and sets needs_utf8(): the stream must then be written again
   // in UTF-8.
   void String(std::string_view text);
@@ -93,6 +99,7 @@ class TStreamWriter {
   void Font(const TFont& font);
 
   TextCoding coding() const { return coding_; }
+  StreamTexts texts() const { return texts_; }
   // True when a text did not fit the Windows-1250 coding of this stream.
   bool needs_utf8() const { return needs_utf8_; }
 
@@ -113,6 +120,7 @@ class TStreamWriter {
   }
 
   TextCoding coding_;
+  StreamTexts texts_;
   bool needs_utf8_ = false;
   std::string bytes_;
   std::string object_;
@@ -122,7 +130,8 @@ class TStreamWriter {
 
 class TStreamReader {
  public:
-  explicit TStreamReader(std::string_view bytes) : bytes_(bytes) {}
+  explicit TStreamReader(std::string_view bytes, StreamTexts texts = StreamTexts::FileLimit)
+      : bytes_(bytes), texts_(texts) {}
 
   // Every read throws EStreamError when the stream ends before the value.
   uint16_t Tag() { return U16(); }
@@ -133,8 +142,9 @@ class TStreamReader {
   TPoint Point();
   TDateTime DateTime();
   Guid GuidBytes();
-  // Throws EStreamError when the count is negative or above 10,000, or when a UTF-8 stream holds
-  // bytes that are no UTF-8; takes the characters up to the first zero.
+  // Throws EStreamError when the count is negative or above 10,000 (in a stream of the file
+  // limit), or when a UTF-8 stream holds bytes that are no UTF-8; takes the characters up to the
+  // first zero.
   std::string String();
   TextLines Lines();
   TFont Font();
@@ -152,6 +162,7 @@ class TStreamReader {
   const char* Take(size_t n);
 
   std::string_view bytes_;
+  StreamTexts texts_;
   size_t pos_ = 0;
   TextCoding coding_ = TextCoding::Cp1250;
 };

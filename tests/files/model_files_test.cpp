@@ -350,6 +350,22 @@ TEST_F(ModelFiles, LongTextsAreCutAndReported) {
   EXPECT_EQ(back.Relations.Get(0)->DESCR, std::string(9999, 'x'));
 }
 
+TEST_F(ModelFiles, SnapshotKeepsEveryFieldAndLongTextsWhole) {
+  TProjekt source;
+  testing::BuildSampleModel(source);
+  source.Relations.Get(0)->DESCR = std::string(12000, 'x') + "ř";  // past the file limit, UTF-8
+  const std::string snapshot = ModelSnapshot(source);
+  TProjekt back;
+  RestoreModelSnapshot(back, snapshot);
+  EXPECT_EQ(Diff(DumpModel(back), DumpModel(source)), "");
+  EXPECT_TRUE(back.FileName.empty());
+  // a file still holds the format's limit
+  ScriptedDialogs dialogs;
+  ScopedDialogs scope(dialogs);
+  back.SaveRisks.truncation = SaveConsent::Refuse;
+  EXPECT_THROW(back.Save(dir.File("long.dm2")), ESaveRefused);
+}
+
 TEST_F(ModelFiles, SaveMakesBackupsAndNeverDamagesTheOldFile) {
   struct Case {
     const char* file;

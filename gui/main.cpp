@@ -1,0 +1,28 @@
+// dravelin-gui: the desktop program. Model files named on the command line are opened.
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include "core/platform/dialogs.h"
+#include "gui/main_window.h"
+#include "gui/message_dialogs.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("dravelin");
+  QApplication::setApplicationDisplayName("Dravelin");
+  QApplication::setApplicationVersion(DRAVELIN_VERSION);
+
+  QCommandLineParser options;
+  options.setApplicationDescription("Database design: models, diagrams and SQL scripts.");
+  options.addHelpOption();
+  options.addVersionOption();
+  options.addPositionalArgument("models", "model files to open (.dmx or .dm2)", "[models...]");
+  options.process(app);
+
+  dravelin::gui::MessageDialogs dialogs;
+  dravelin::ScopedDialogs scope(dialogs);
+  dravelin::gui::MainWindow window;
+  window.show();
+  for (const QString& path : options.positionalArguments()) window.openFile(path);
+  return QApplication::exec();
+}

@@ -1,0 +1,77 @@
+// The desktop program's main window: the menus, a tab for each open diagram, the model tree in a
+// dock, the zoom in the status bar. Several models can be open at once.
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include "gui/workspace.h"
+#include "render/diagram_picture.h"
+
+class QLabel;
+class QTabWidget;
+
+namespace dravelin::gui {
+
+class DiagramView;
+class ModelTree;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+
+  // Opens the model file and shows its main submodel; a file that cannot be read is reported
+  // through the core's message boxes and false answered.
+  bool openFile(const QString& path);
+  // The diagram's tab, made when it is not open yet, made current.
+  DiagramView* showDiagram(TProjekt* project, const render::DiagramChoice& which);
+  // The diagram of the current tab, or nullptr.
+  DiagramView* currentDiagram() const;
+  // Opens the entity dialog of the current diagram's model; what OK writes shows at once and
+  // can be undone.
+  void editEntity(int32_t entity);
+  // Closes the model of the current tab with all its diagram tabs, once its changes are saved or
+  // given up (asked through the core's message boxes); false when the user cancelled.
+  bool closeCurrentModel();
+  // Saves the model of the current tab to its file, or to the file chosen (Save As). A save that
+  // fails or is refused is reported; false then.
+  bool saveCurrentModel();
+  bool saveCurrentModelAs(const QString& path);
+
+ protected:
+  // Asks about every model with changes; the window stays open when the user cancels.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateMenus();
+  void ChooseAndOpen();
+  void RefreshTree();
+  void RefreshTitles();
+  // After a diagram changed its model: the titles, the tree and the model's other diagrams.
+  void ModelChanged(DiagramView* source);
+  // The tool buttons show the current diagram's tool.
+  void ShowTool();
+  // Undo (back) or Redo on the model of the current tab.
+  void StepHistory(bool back);
+  // Undo and Redo enabled as the current model's history allows.
+  void ShowHistory();
+  void ShowZoom();
+  bool Save(TProjekt& project, const std::string& path);
+  // Saves the project's changes, gives them up or cancels, as the user answers; true unless
+  // cancelled or the save failed.
+  bool ResolveChanges(TProjekt& project);
+  TProjekt* CurrentProject() const;
+  QString TitleOf(const TProjekt& project, const render::DiagramChoice& which) const;
+
+  Workspace workspace_;
+  QTabWidget* tabs_;
+  ModelTree* tree_;
+  QLabel* zoom_label_;
+  class QActionGroup* tools_ = nullptr;
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
+};
+
+}  // namespace dravelin::gui

@@ -1,0 +1,90 @@
+#include "gui/workspace.h"
+
+#include <algorithm>
+
+#include "core/files/projekt_files.h"
+#include "core/platform/dialogs.h"
+
+namespace dravelin::gui {
+
+Workspace::Workspace() {
+  global_.ReadSettings();
+  global_.LoadTypeSets();
+}
+
+TProjekt& Workspace::Open(const std::string& path) {
+  auto project = std::make_unique<TProjekt>(&global_.Models, global_.MakeProjectDefaults());
+  LoadModel(*project, path);
+  auto history = std::make_unique<ModelHistory>(*project);
+  models_.push_back({std::move(project), std::move(history)});
+  return *models_.back().project;
+}
+
+void Workspace::Close(const TProjekt& project) {
+  std::erase_if(models_, [&](const OpenModel& m) { return m.project.get() == &project; });
+}
+
+std::vector<TProjekt*> Workspace::Projects() const {
+  std::vector<TProjekt*> projects;
+  for (const OpenModel& m : models_) projects.push_back(m.project.get());
+  return projects;
+}
+
+Workspace::OpenModel* Workspace::Find(const TProjekt& project) {
+  for (OpenModel& m : models_)
+    if (m.project.get() == &project) return &m;
+  return nullptr;
+}
+
+const Workspace::OpenModel* Workspace::Find(const TProjekt& project) const {
+  return const_cast<Workspace*>(this)->Find(project);
+}
+
+void Workspace::Changed(TProjekt& project) {
+  if (OpenModel* m = Find(project)) m->history->Changed(project);
+}
+
+void Workspace::Saved(TProjekt& project) {
+  if (OpenModel* m = Find(project)) m->history->Saved();
+}
+
+bool Workspace::CanUndo(const TProjekt& project) const {
+  const OpenModel* m = Find(project);
+  return m && m->history->CanUndo();
+}
+
+bool Workspace::CanRedo(const TProjekt& project) const {
+  const OpenModel* m = Find(project);
+  return m && m->history->CanRedo();
+}
+
+TProjekt* Workspace::Undo(TProjekt& project, const Swap& swap) {
+  return Step(project, &ModelHistory::Undo, swap);
+}
+
+TProjekt* Workspace::Redo(TProjekt& project, const Swap& swap) {
+  return Step(project, &ModelHistory::Redo, swap);
+}
+
+TProjekt* Workspace::Step(TProjekt& project, bool (ModelHistory::*step)(TProjekt&),
+                          const Swap& swap) {
+  OpenModel* m = Find(project);
+  if (!m) return nullptr;
+  auto fresh = std::make_unique<TProjekt>(&global_.Models, global_.MakeProjectDefaults());
+  if (!((*m->history).*step)(*fresh)) return nullptr;
+  // the file and its lock move to the fresh project
+  fresh->FileName = project.FileName;
+  project.SetLock(false);
+  try {
+    fresh->SetLock(true);
+  } catch (const std::exception& e) {
+    CurrentDialogs().Show(DialogKind::Warning,
+                          project.FileName + " is no longer locked for this program: " + e.what(),
+                          DialogButtons::Ok);
+  }
+  swap(project, *fresh);
+  m->project = std::move(fresh);
+  return m->project.get();
+}
+
+}  // namespace dravelin::gui

@@ -1,0 +1,59 @@
+// What the desktop program holds apart from its windows: the platforms, loaded once, and the
+// models the user has open, each read from its file with the history of its changes.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/files/glob.h"
+#include "core/project/projekt.h"
+#include "gui/model_history.h"
+
+namespace dravelin::gui {
+
+class Workspace {
+ public:
+  // Reads the settings and the shipped type sets.
+  Workspace();
+  Workspace(const Workspace&) = delete;
+  Workspace& operator=(const Workspace&) = delete;
+
+  // True when the definition file with the type sets could not be read.
+  bool PlatformsMissing() const { return global_.DefinitionsMissing; }
+  // Reads the model file into a new project, kept until Close. Throws what reading the file
+  // throws (a damaged file, one another program holds locked); nothing is kept then.
+  TProjekt& Open(const std::string& path);
+  // Forgets the project (and releases its file).
+  void Close(const TProjekt& project);
+  std::vector<TProjekt*> Projects() const;
+
+  // The project changed: its new state is kept for Undo.
+  void Changed(TProjekt& project);
+  // The project was saved to its file.
+  void Saved(TProjekt& project);
+  bool CanUndo(const TProjekt& project) const;
+  bool CanRedo(const TProjekt& project) const;
+  // Replaces the project by its state before the last change (Undo) or after the last change
+  // undone (Redo): a fresh project takes over its file and its lock, swap(old, fresh) lets the
+  // windows move to it, then the old one is freed. Answers the fresh project, or nullptr when
+  // there is no such state.
+  using Swap = std::function<void(TProjekt& old, TProjekt& fresh)>;
+  TProjekt* Undo(TProjekt& project, const Swap& swap);
+  TProjekt* Redo(TProjekt& project, const Swap& swap);
+
+ private:
+  struct OpenModel {
+    std::unique_ptr<TProjekt> project;
+    std::unique_ptr<ModelHistory> history;
+  };
+  OpenModel* Find(const TProjekt& project);
+  const OpenModel* Find(const TProjekt& project) const;
+  TProjekt* Step(TProjekt& project, bool (ModelHistory::*step)(TProjekt&), const Swap& swap);
+
+  TGlobal global_;
+  std::vector<OpenModel> models_;
+};
+
+}  // namespace dravelin::gui

@@ -1,0 +1,325 @@
+// The main window on the example model: diagrams opened from the tree, models closed, files
+// that cannot be read, the diagram view's zoom, moving an entity with the pointer, saving and
+// the question about unsaved changes.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidgetItemIterator>
+#include <fstream>
+
+#include "core/platform/dialogs.h"
+#include "core/project/projekt.h"
+#include "gui/diagram_view.h"
+#include "gui/main_window.h"
+#include "gui/model_tree.h"
+#include "screenshot.h"
+
+using dravelin::DialogResult;
+using dravelin::ScopedDialogs;
+using dravelin::ScriptedDialogs;
+using dravelin::gui::DiagramView;
+using dravelin::gui::MainWindow;
+using dravelin::gui::ModelTree;
+
+namespace {
+
+const QString kExample = DRAVELIN_SOURCE_DATA_DIR "/examples/orders.dmx";
+
+QTreeWidgetItem* FindItem(QTreeWidget* tree, const QString& text) {
+  for (QTreeWidgetItemIterator it(tree); *it; ++it)
+    if ((*it)->text(0) == text) return *it;
+  return nullptr;
+}
+
+// How many pixels of the picture differ from its top-left pixel.
+int InkedPixels(const QImage& image) {
+  int inked = 0;
+  const QRgb background = image.pixel(0, 0);
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2) inked += image.pixel(x, y) != background;
+  return inked;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { scope_ = std::make_unique<ScopedDialogs>(dialogs_); }
+  void cleanup() {
+    scope_.reset();
+    dialogs_ = ScriptedDialogs();
+  }
+
+  void opensDiagramsFromTheTree() {
+    MainWindow window;
+    window.show();
+    QVERIFY(window.openFile(kExample));
+    auto* tabs = window.findChild<QTabWidget*>("diagramTabs");
+    auto* tree = window.findChild<ModelTree*>("modelTree");
+    QVERIFY(tabs && tree);
+    QCOMPARE(tabs->count(), 1);
+    DiagramView* main = window.currentDiagram();
+    QVERIFY(main && main->valid());
+    QCOMPARE(main->choice().submodel, 0);
+    Screenshot(&window, "main-window");
+
+    // every submodel of the model is listed and opens in a tab of its own, once: the main one
+    // is open already
+    const auto& submodels = main->project().Submodels;
+    QVERIFY(submodels.Count() > 1);
+    const auto submodel_item = [&](int i) {
+      return FindItem(tree, QString::fromStdString(submodels.Get(i)->NAME.str()));
+    };
+    QVERIFY(submodel_item(0) && submodel_item(1));
+    emit tree->itemActivated(submodel_item(0), 0);
+    QCOMPARE(tabs->count(), 1);
+    QTreeWidgetItem* item = submodel_item(1);
+    emit tree->itemActivated(item, 0);
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(window.currentDiagram()->choice().submodel, submodels.Get(1)->ID);
+    emit tree->itemActivated(item, 0);
+    QCOMPARE(tabs->count(), 2);
+    emit tree->itemActivated(FindItem(tree, "Data-flow diagram"), 0);
+    QCOMPARE(tabs->count(), 3);
+    QVERIFY(window.currentDiagram()->choice().dfd_level.has_value());
+
+    // a second model beside the first; closing one closes its tabs and its tree only
+    QVERIFY(window.openFile(DRAVELIN_SOURCE_DATA_DIR "/examples/orders.dm2"));
+    QCOMPARE(tabs->count(), 4);
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    tabs->setCurrentIndex(0);
+    window.closeCurrentModel();
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QString("orders.dm2"));
+    QVERIFY(dialogs_.shown().empty());
+  }
+
+  void reportsAFileThatCannotBeRead() {
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath("damaged.dmx");
+    std::ofstream(damaged.toStdString()) << "<?xml version=\"1.0\"?><DATAMODEL><ENTITY";
+    MainWindow window;
+    for (const QString& path : {damaged, dir.filePath("missing.dm2")}) {
+      QVERIFY(!window.openFile(path));
+    }
+    QCOMPARE(dialogs_.shown().size(), size_t{2});
+    QVERIFY(dialogs_.messages()[0].starts_with("damaged.dmx: "));
+    QCOMPARE(window.findChild<QTabWidget*>("diagramTabs")->count(), 0);
+    QCOMPARE(window.findChild<ModelTree*>("modelTree")->topLevelItemCount(), 0);
+  }
+
+  void zoomsAboutTheCentreAndFits() {
+    MainWindow window;
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(window.openFile(kExample));
+    DiagramView* view = window.currentDiagram();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(InkedPixels(view->viewport()->grab().toImage()) > 100);
+
+    view->setZoom(100);
+    view->zoomIn();
+    QCOMPARE(view->zoom(), 125);
+    view->zoomOut();
+    view->zoomOut();
+    QCOMPARE(view->zoom(), 75);
+    view->setZoom(1000);
+    QCOMPARE(view->zoom(), DiagramView::kMaxZoom);
+    view->setZoom(1);
+    QCOMPARE(view->zoom(), DiagramView::kMinZoom);
+
+    // the point at the centre stays there: scrolled to the middle, zoomed in twice as far
+    view->setZoom(100);
+    view->horizontalScrollBar()->setValue(400);
+    view->verticalScrollBar()->setValue(300);
+    const double half_w = view->viewport()->width() / 2.0,
+                 half_h = view->viewport()->height() / 2.0;
+    view->setZoom(200);
+    QCOMPARE(view->horizontalScrollBar()->value(), qRound(2 * (400 + half_w) - half_w));
+    QCOMPARE(view->verticalScrollBar()->value(), qRound(2 * (300 + half_h) - half_h));
+    Screenshot(&window, "diagram-200");
+
+    // fitting shows every object inside the view
+    view->zoomToFit();
+    QVERIFY(view->zoom() >= DiagramView::kMinZoom && view->zoom() < 100);
+    const QImage fitted = view->viewport()->grab().toImage();
+    QVERIFY(InkedPixels(fitted) > 100);
+    Screenshot(&window, "diagram-fit");
+    QVERIFY(dialogs_.shown().empty());
+  }
+
+  void movesAnEntityAndSavesWhereItWent() {
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("orders.dmx");
+    QVERIFY(QFile::copy(kExample, copy));
+    int32_t entity = 0;
+    dravelin::TPoint before;
+    {
+      MainWindow window;
+      window.resize(1000, 800);
+      window.show();
+      QVERIFY(window.openFile(copy));
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      DiagramView* view = window.currentDiagram();
+      view->setZoom(200);
+      view->horizontalScrollBar()->setValue(0);
+      view->verticalScrollBar()->setValue(0);
+      // the first entity of the main submodel, dragged by its middle 30 pixels right and 50 down
+      const auto& entities = view->project().Entities;
+      entity = entities.Get(0)->ID;
+      before = entities.Get(0)->POS;
+      const auto* shape = view->entityShape(entity);
+      QVERIFY(shape);
+      const QPoint grab = view->pixelOf({shape->X + shape->Width / 2, shape->Y + shape->Height / 2});
+      QWidget* surface = view->viewport();
+      QTest::mousePress(surface, Qt::LeftButton, {}, grab);
+      QCOMPARE(view->selectionCount(), size_t{1});
+      for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(surface, grab + QPoint(6 * step, 10 * step));
+      Screenshot(&window, "dragging");
+      QTest::mouseRelease(surface, Qt::LeftButton, {}, grab + QPoint(30, 50));
+      const dravelin::TPoint after = entities.FindById(entity)->POS;
+      QCOMPARE(after.x - before.x, 15);  // 30 pixels at 200 %
+      QCOMPARE(after.y - before.y, 25);
+      QVERIFY(view->project().Modified);
+      auto* tabs = window.findChild<QTabWidget*>("diagramTabs");
+      QVERIFY(tabs->tabText(0).startsWith("*"));
+
+      // closing asks; Cancel keeps the model open, Yes saves it
+      dialogs_.Answer(DialogResult::Cancel);
+      QVERIFY(!window.closeCurrentModel());
+      QCOMPARE(tabs->count(), 1);
+      dialogs_.Answer(DialogResult::Yes);
+      QVERIFY(window.closeCurrentModel());
+      QCOMPARE(tabs->count(), 0);
+      QCOMPARE(dialogs_.shown().size(), size_t{2});
+      QVERIFY(dialogs_.messages()[0].find("orders.dmx has changes") != std::string::npos);
+    }
+    MainWindow again;
+    QVERIFY(again.openFile(copy));
+    const dravelin::TPoint saved = again.currentDiagram()->project().Entities.FindById(entity)->POS;
+    QCOMPARE(saved.x - before.x, 15);
+    QCOMPARE(saved.y - before.y, 25);
+    QVERIFY(!again.currentDiagram()->project().Modified);
+  }
+
+  void drawsEntitiesAndRelationshipsAndDeletesThem() {
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("orders.dmx");
+    QVERIFY(QFile::copy(kExample, copy));
+    MainWindow window;
+    window.resize(1000, 800);
+    window.show();
+    QVERIFY(window.openFile(copy));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    DiagramView* view = window.currentDiagram();
+    dravelin::TProjekt& project = view->project();
+    const int entities = project.Entities.Count(), relations = project.Relations.Count();
+    QWidget* surface = view->viewport();
+    const auto click = [&](QPoint at) {
+      QTest::mousePress(surface, Qt::LeftButton, {}, at);
+      QTest::mouseRelease(surface, Qt::LeftButton, {}, at);
+    };
+    const auto centre = [&](int32_t entity) {
+      const auto* shape = view->entityShape(entity);
+      return shape ? view->pixelOf({shape->X + shape->Width / 2, shape->Y + shape->Height / 2})
+                   : QPoint(-1, -1);
+    };
+
+    // the entity tool places a new entity where the click was, and stays for the next one
+    view->setZoom(50);
+    view->horizontalScrollBar()->setValue(0);
+    view->verticalScrollBar()->setValue(0);
+    window.findChild<QAction*>("tool1")->trigger();
+    QCOMPARE(view->tool(), dravelin::gui::DiagramTool::Entity);
+    const dravelin::DRect bounds = [&] {
+      dravelin::DRect r{};
+      for (const auto& e : project.Entities) r.right = std::max(r.right, e.POS.x);
+      return r;
+    }();
+    // right of every entity, scrolled into sight
+    view->horizontalScrollBar()->setValue(view->pixelOf({bounds.right + 400, 100}).x() - 200);
+    const QPoint empty = view->pixelOf({bounds.right + 400, 100});
+    QVERIFY(surface->rect().contains(empty));
+    click(empty);
+    QCOMPARE(project.Entities.Count(), entities + 1);
+    QCOMPARE(view->tool(), dravelin::gui::DiagramTool::Entity);
+    window.findChild<QAction*>("tool0")->trigger();
+    QCOMPARE(view->tool(), dravelin::gui::DiagramTool::Pointer);
+    const dravelin::TEntita& made = *project.Entities.Get(entities);
+    QVERIFY(std::abs(made.POS.x - (bounds.right + 400)) <= 2);
+    QVERIFY(view->entityShape(made.ID));
+    QVERIFY(FindItem(window.findChild<ModelTree*>("modelTree"),
+                     QString("Entities (%1)").arg(entities + 1)));
+
+    // an identifying relationship drawn from the first entity to the new one migrates its key
+    const dravelin::TEntita& parent = *project.Entities.Get(0);
+    size_t parent_keys = 0;
+    for (const auto& a : project.Attributes) parent_keys += a.IDENT == parent.ID && a.PK;
+    QVERIFY(parent_keys > 0);
+    window.findChild<QAction*>("tool2")->trigger();
+    QTest::mousePress(surface, Qt::LeftButton, {}, centre(parent.ID));
+    QTest::mouseMove(surface, (centre(parent.ID) + centre(made.ID)) / 2);
+    QTest::mouseMove(surface, centre(made.ID));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, centre(made.ID));
+    QCOMPARE(project.Relations.Count(), relations + 1);
+    size_t migrated = 0;
+    for (const auto& a : project.Attributes) migrated += a.IDENT == made.ID && a.PK && a.IsForeignKey();
+    QCOMPARE(migrated, parent_keys);
+    Screenshot(&window, "new-relationship");
+
+    // deleting the new entity asks, and takes its relationship along
+    click(centre(made.ID));
+    QCOMPARE(view->selectionCount(), size_t{1});
+    dialogs_.Answer(DialogResult::No);
+    QVERIFY(!view->deleteSelection());
+    QCOMPARE(project.Entities.Count(), entities + 1);
+    dialogs_.Answer(DialogResult::Yes);
+    window.findChild<QAction*>("deleteSelection")->trigger();
+    QCOMPARE(project.Entities.Count(), entities);
+    QCOMPARE(project.Relations.Count(), relations);
+    QCOMPARE(dialogs_.shown().size(), size_t{2});
+    QVERIFY(project.Modified);
+
+    // undo walks back through the deletion, the relationship and the new entity to the file's
+    // state; redo comes forward again; the diagram follows the model each time
+    QAction* undo = window.findChild<QAction*>("undo");
+    QAction* redo = window.findChild<QAction*>("redo");
+    const auto counts = [&] {
+      const dravelin::TProjekt& now = window.currentDiagram()->project();
+      return std::make_pair(now.Entities.Count(), now.Relations.Count());
+    };
+    undo->trigger();
+    QCOMPARE(counts(), std::make_pair(entities + 1, relations + 1));
+    const int32_t restored = window.currentDiagram()->project().Entities.Get(entities)->ID;
+    QVERIFY(window.currentDiagram()->entityShape(restored));
+    undo->trigger();
+    QCOMPARE(counts(), std::make_pair(entities + 1, relations));
+    undo->trigger();
+    QCOMPARE(counts(), std::make_pair(entities, relations));
+    QVERIFY(!window.currentDiagram()->project().Modified);
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!window.findChild<QTabWidget*>("diagramTabs")->tabText(0).startsWith("*"));
+    redo->trigger();
+    redo->trigger();
+    QCOMPARE(counts(), std::make_pair(entities + 1, relations + 1));
+    QVERIFY(window.currentDiagram()->project().Modified);
+    redo->trigger();
+    QCOMPARE(counts(), std::make_pair(entities, relations));
+    QVERIFY(!redo->isEnabled());
+  }
+
+ private:
+  ScriptedDialogs dialogs_;
+  std::unique_ptr<ScopedDialogs> scope_;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
