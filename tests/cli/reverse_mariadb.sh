@@ -7,7 +7,8 @@
 set -euo pipefail
 dravelin=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"; [ -z "${listener:-}" ] || kill "$listener" 2>/dev/null || true' EXIT
+. "$(dirname "$0")/../support/listener.sh"
+trap 'stop_listeners; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 run() { set +e; timeout 30 "$@" >"$work/out" 2>"$work/err"; code=$?; set -e; }
 
@@ -17,17 +18,9 @@ if grep -q 'needs the build with the MariaDB client' "$work/err"; then
   exit 0
 fi
 
-# a port that answers with something else than MariaDB: a one-line listener
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()')
-python3 -c '
-import socket, sys
-s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-s.bind(("127.0.0.1", int(sys.argv[1]))); s.listen(4)
-while True:
-    c, _ = s.accept(); c.sendall(b"SSH-2.0-not-a-database\r\n" * 64); c.close()
-' "$port" &
-listener=$!
-sleep 0.5
+# a port that answers with something else than MariaDB
+start_listener babble "$work"
+port=$listener_port
 
 echo "previous model" >"$work/model.dmx"
 # what|host|port|user|database|password|a word of the message

@@ -13,11 +13,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 run() { set +e; timeout 60 "$@" >"$work/out" 2>"$work/err" </dev/null; code=$?; set -e; }
 
 # the recorded catalogue needs no client library
-run "$dravelin" reverse sqlserver --recorded "$data/mssql/sales.rows" -o "$work/sales.dmx"
+run "$dravelin" reverse sqlserver --recorded "$data/mssql/shop.rows" -o "$work/shop.dmx"
 [ "$code" = 0 ] || fail "reversing the recorded catalogue: exit $code, $(cat "$work/err")"
-run "$dravelin" generate "$work/sales.dmx" -o "$work/sales.sql"
+run "$dravelin" generate "$work/shop.dmx" -o "$work/shop.sql"
 [ "$code" = 0 ] || fail "generating the reversed model: exit $code, $(cat "$work/err")"
-grep -qi 'create table' "$work/sales.sql" || fail "the reversed model's script makes no table"
+grep -qi 'create table' "$work/shop.sql" || fail "the reversed model's script makes no table"
 
 run env -u SQLCMDPASSWORD "$dravelin" reverse sqlserver --host 127.0.0.1 --port 1 -u sa x \
   -o "$work/model.dmx"
@@ -53,7 +53,7 @@ usage=(
   "--password x shop"
   "--port 0 shop"
   "--skip nothing shop"
-  "--recorded $work/sales.rows --host h"
+  "--recorded $work/shop.rows --host h"
   "--password-file $work/none shop"
   ""
 )
