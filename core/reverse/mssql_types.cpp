@@ -76,4 +76,16 @@ MappedType MssqlSizedType(int32_t model_type, int32_t length, int32_t scale) {
   }
 }
 
+int32_t MssqlIdentityType(int32_t model_type) {
+  constexpr int32_t kInt = 40, kBigint = 45, kIntIdentity = 47, kBigintIdentity = 48;
+  switch (model_type) {
+    case kInt:
+      return kIntIdentity;
+    case kBigint:
+      return kBigintIdentity;
+    default:
+      return model_type;
+  }
+}
+
 }  // namespace dravelin

@@ -25,4 +25,9 @@ int32_t MssqlModelType(int32_t user_type, int32_t type_code, bool user_defined);
 // of -1 (max) gives the type set's max type.
 MappedType MssqlSizedType(int32_t model_type, int32_t length, int32_t scale);
 
+// The type set's identity type of an identity column of that model type (int identity, bigint
+// identity), so the model's script makes the column an identity column again; other types are
+// kept.
+int32_t MssqlIdentityType(int32_t model_type);
+
 }  // namespace dravelin

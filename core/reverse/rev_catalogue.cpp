@@ -8,6 +8,7 @@
 #include "core/platform/pump.h"
 #include "core/platforms/typ_sady.h"
 #include "core/reverse/rev_catalogue_build.h"
+#include "core/reverse/rev_keys.h"
 #include "core/reverse/rev_layout.h"
 #include "core/reverse/rev_text.h"
 #include "core/reverse/sql_tokens.h"
@@ -86,13 +87,7 @@ void tRevCatalogue::Check() const {
 void tRevCatalogue::Run() {
   if (!Project) throw std::logic_error("tRevCatalogue::Run without a project");
   Check();
-  // the database declares its keys: a script of the model declares their actions too
-  for (bool TProjekt::*declarative :
-       {&TProjekt::LDRIPARUPDRESTRICT, &TProjekt::LDRIPARUPDCASCADE, &TProjekt::LDRIPARUPDSETNULL,
-        &TProjekt::LDRIPARUPDSETDEFAULT, &TProjekt::LDRIPARDELRESTRICT,
-        &TProjekt::LDRIPARDELCASCADE, &TProjekt::LDRIPARDELSETNULL, &TProjekt::LDRIPARDELSETDEFAULT,
-        &TProjekt::LDRICHILDINSRESTRICT, &TProjekt::LDRICHILDUPDRESTRICT})
-    Project->*declarative = true;
+  DeclareReferentialActions(*Project);
   Build b(*Project, Catalogue);
   RunEntities(b);
   RunKeys(b);

@@ -86,4 +86,13 @@ void DropRelationships(TProjekt& p, const std::vector<int32_t>& ids, const tRevR
   }
 }
 
+void DeclareReferentialActions(TProjekt& p) {
+  for (bool TProjekt::*declarative :
+       {&TProjekt::LDRIPARUPDRESTRICT, &TProjekt::LDRIPARUPDCASCADE, &TProjekt::LDRIPARUPDSETNULL,
+        &TProjekt::LDRIPARUPDSETDEFAULT, &TProjekt::LDRIPARDELRESTRICT,
+        &TProjekt::LDRIPARDELCASCADE, &TProjekt::LDRIPARDELSETNULL, &TProjekt::LDRIPARDELSETDEFAULT,
+        &TProjekt::LDRICHILDINSRESTRICT, &TProjekt::LDRICHILDUPDRESTRICT})
+    p.*declarative = true;
+}
+
 }  // namespace dravelin

@@ -16,6 +16,9 @@ namespace dravelin {
 // The model's code of a referential action's SQL words (CASCADE 3, SET NULL 1, SET DEFAULT 4;
 // RESTRICT, NO ACTION and anything else restrict: 2).
 uint8_t ReferentialActionCode(std::string_view rule);
+// The database declares its keys: the model's script declares every referential action too,
+// rather than carrying them out by triggers.
+void DeclareReferentialActions(TProjekt& p);
 // The same for a catalogue that tells NO ACTION from RESTRICT: NO ACTION (or no rule) is 0, the
 // code that writes no clause, so a script of the model declares the key as the database has it.
 uint8_t DeclaredActionCode(std::string_view rule);

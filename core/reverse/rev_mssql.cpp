@@ -6,6 +6,7 @@
 
 #include "core/platform/pump.h"
 #include "core/reverse/mssql_types.h"
+#include "core/reverse/rev_keys.h"
 #include "core/reverse/rev_mssql_build.h"
 #include "core/reverse/rev_text.h"
 
@@ -86,6 +87,7 @@ void TRevBdeMSSQL::Run() {
   if (!Project) throw std::logic_error("TRevBdeMSSQL::Run without a project");
   if (!Catalogue) throw std::logic_error("TRevBdeMSSQL::Run without a catalogue module");
   Lists.ClearRunLists();
+  DeclareReferentialActions(*Project);
   Build b(*Project, Lists);
   RunTables(b);
   RunConstraints(b);
@@ -146,7 +148,7 @@ void TRevBdeMSSQL::RunColumns(Build& b, const tSpTable& table, TEntita& e) {
       a->DEF = "AS " + c->Computed;
     } else if (model != 0) {
       const MappedType t = MssqlSizedType(model, c->Length, c->Scale);
-      a->IDTYPE = t.IdType;
+      a->IDTYPE = c->Status & kIdentity ? MssqlIdentityType(t.IdType) : t.IdType;
       a->LENGTH = t.Length;
       a->DECIMAL = t.Decimal;
     } else if (udt) {

@@ -106,6 +106,19 @@ void BuildReversedModel(tRevReader& reader, TProjekt& project, const ReverseOpti
   reader.WithViews = options.with_views;
   reader.WithPermissions = options.with_permissions;
   reader.Run();
+  // the script of the model makes what was read: the statements of every kind of object taken
+  for (bool TProjekt::*on : {&TProjekt::LTABLESGENER, &TProjekt::LPKGENER, &TProjekt::LALTERKEYGENER,
+                             &TProjekt::LPKASCONSTRAINTGENER, &TProjekt::LFKASCONSTRAINTGENER,
+                             &TProjekt::LDRIGENER, &TProjekt::LDOMAINSGENER,
+                             &TProjekt::LSCRIPTBEFOREGENER})
+    project.*on = true;
+  project.LINDEXESGENER = options.with_indexes;
+  project.LTRIGGERSUSERGENER = options.with_triggers;
+  project.LPROCEDURESGENER = options.with_procedures;
+  project.LVIEWSGENER = options.with_views;
+  for (bool TProjekt::*on : {&TProjekt::LROLESGENER, &TProjekt::LROLEPERMISSGENER,
+                             &TProjekt::LUSERPERMISSGENER, &TProjekt::LUSERTOROLEGENER})
+    project.*on = options.with_permissions;
   project.FONT.name = "Arial";
   project.FONT.size = 8;
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -40,8 +40,9 @@ std::vector<std::string> SelectTables(DbCatalogue& catalogue, const ReverseOptio
 std::vector<std::string> SelectTables(MssqlCatalogue& catalogue, const ReverseOptions& options);
 
 // Builds the model of the loaded catalogue into project: its platform set (SetServer), the
-// reader's switches copied from the options, Run, the diagram font Arial 8, and a last log line
-// with the time taken. The caller has selected the tables.
+// reader's switches copied from the options, Run, the generation switches of the kinds of object
+// taken turned on (so the model's script makes what was read), the diagram font Arial 8, and a
+// last log line with the time taken. The caller has selected the tables.
 void BuildReversedModel(tRevReader& reader, TProjekt& project, const ReverseOptions& options);
 
 }  // namespace dravelin

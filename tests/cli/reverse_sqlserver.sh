@@ -3,7 +3,7 @@
 # A closed port, a port that speaks something else and a port that never answers all end within
 # the login timeout with the client's message and exit 3, the output file left as it was; a
 # password is never taken from the command line; bad options are usage errors. A recorded
-# catalogue is reversed into a model whose script generates.
+# catalogue is reversed into a model whose script makes what was read.
 set -euo pipefail
 dravelin=$1 data=$2
 work=$(mktemp -d)
@@ -17,7 +17,12 @@ run "$dravelin" reverse sqlserver --recorded "$data/mssql/shop.rows" -o "$work/s
 [ "$code" = 0 ] || fail "reversing the recorded catalogue: exit $code, $(cat "$work/err")"
 run "$dravelin" generate "$work/shop.dmx" -o "$work/shop.sql"
 [ "$code" = 0 ] || fail "generating the reversed model: exit $code, $(cat "$work/err")"
-grep -qi 'create table' "$work/shop.sql" || fail "the reversed model's script makes no table"
+# the script makes what was read: tables with identity and computed columns, keys, foreign keys
+for made in 'CREATE TABLE Customer (' 'CustomerId int identity(1,1) NOT NULL' \
+  'LineTotal AS ([Qty]*[UnitPrice])' 'CONSTRAINT PK_OrderLine PRIMARY KEY (OrderId, LineNo)' \
+  'FOREIGN KEY (Sku,Variant) REFERENCES Product (Sku,Variant)' 'CREATE PROCEDURE dbo.usp_PlaceOrder'; do
+  grep -qF "$made" "$work/shop.sql" || fail "the reversed model's script lacks: $made"
+done
 
 run env -u SQLCMDPASSWORD "$dravelin" reverse sqlserver --host 127.0.0.1 --port 1 -u sa x \
   -o "$work/model.dmx"

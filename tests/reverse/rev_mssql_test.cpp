@@ -134,7 +134,7 @@ TEST_F(RevMssql, ColumnsTakeTheTypeSetsTypesLengthsAndNullability) {
     int32_t type, length, decimals;
     bool not_null;
   } cases[] = {
-      {"Customer", "CustomerId", 40, 0, 0, true},
+      {"Customer", "CustomerId", 47, 0, 0, true},  // int identity
       {"Customer", "Email", 25, 120, 0, true},
       {"Customer", "Country", 10, 2, 0, true},
       {"Customer", "CreatedAt", 74, 0, 0, true},
@@ -149,7 +149,7 @@ TEST_F(RevMssql, ColumnsTakeTheTypeSetsTypesLengthsAndNullability) {
       {"Product", "Photo", 28, 0, 0, false},
       {"sklad.Položka", "Množství", 90, 12, 3, true},
       {"sklad.Položka", "Název", 25, 80, 0, true},
-      {audit, "AuditId", 45, 0, 0, true},
+      {audit, "AuditId", 48, 0, 0, true},  // bigint identity
       {audit, "Payload", 180, 0, 0, false},
       {audit, "ChangedBy", 25, 128, 0, true},  // sysname
       {audit, "ChangedAt", 75, 0, 0, true},
@@ -187,6 +187,8 @@ TEST_F(RevMssql, IdentityAndComputedColumns) {
   Build("shop.rows");
   EXPECT_EQ(Attribute("Customer", "CustomerId")->VARIABLES, TextLines{"identity 1"});
   EXPECT_EQ(Attribute("sales.Shipment", "ShipmentId")->VARIABLES, TextLines{"identity 1"});
+  // the type set's identity types make the script declare them again
+  EXPECT_EQ(Attribute("sales.Shipment", "ShipmentId")->IDTYPE, 47);
   EXPECT_TRUE(Attribute("Customer", "Email")->VARIABLES.empty());
   const TAtribut* full = Attribute("Employee", "FullName");
   EXPECT_EQ(full->IDTYPE, 200);
