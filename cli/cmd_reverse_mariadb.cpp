@@ -5,7 +5,6 @@
 
 #include "cli/cmd_reverse_shared.h"
 #include "cli/commands.h"
-#include "core/reverse/rev_catalogue.h"
 #ifdef DRAVELIN_HAVE_MARIADB
 #include "db/mariadb/mariadb_catalogue_reader.h"
 #endif
@@ -48,25 +47,13 @@ int RunReverseMariadb(const MariadbArgs& args) {
   return ReverseIntoModel(
       args, options, args.database.empty() ? "the database" : "the database " + args.database, 12,
       [&](TProjekt& project, std::string& stage, Progress& progress) {
-        tRevCatalogue reader;
-        reader.Dialect = CatalogueDialect::MySQL;
-        int queries = 0;
-        {
-          // the terminal is asked only when the server refuses the connection without one
-          std::unique_ptr<db::MariadbCatalogueReader> source;
-          try {
-            source = std::make_unique<db::MariadbCatalogueReader>(address, password);
-          } catch (const db::EMariadbNeedsPassword&) {
-            AskPassword(password);
-            if (password.empty()) throw;
-            source = std::make_unique<db::MariadbCatalogueReader>(address, password);
-          }
-          password.assign(password.size(), '\0');
-          reader.Catalogue = source->Read(
-              [&](const char* part) { progress.Step("reading " + std::string(part)); });
-          queries = source->QueryCount();
-        }
-        return BuildAndWrite(reader, queries, project, stage, args, options, progress);
+        // the terminal is asked only when the server refuses the connection without one
+        return ReadServerCatalogue<db::MariadbCatalogueReader, db::EMariadbNeedsPassword>(
+            CatalogueDialect::MySQL,
+            [&](const std::string& given) {
+              return std::make_unique<db::MariadbCatalogueReader>(address, given);
+            },
+            password, project, stage, args, options, progress);
       });
 #endif
 }

@@ -4,7 +4,6 @@
 
 #include "cli/cmd_reverse_shared.h"
 #include "cli/commands.h"
-#include "core/reverse/rev_catalogue.h"
 #ifdef DRAVELIN_HAVE_POSTGRESQL
 #include "db/postgresql/pg_catalogue_reader.h"
 #endif
@@ -30,27 +29,14 @@ int RunReversePostgresql(const ReverseArgs& args) {
   return ReverseIntoModel(
       args, options, "the database", 9,
       [&](TProjekt& project, std::string& stage, Progress& progress) {
-        tRevCatalogue reader;
-        reader.Dialect = CatalogueDialect::PostgreSQL;
-        int queries = 0;
-        {
-          // libpq finds PGPASSWORD or the password file itself; the terminal is asked only when
-          // the server wants a password none of them gave
-          std::unique_ptr<db::PgCatalogueReader> source;
-          try {
-            source = std::make_unique<db::PgCatalogueReader>(args.database, password);
-          } catch (const db::EPostgresNeedsPassword&) {
-            if (!password.empty()) throw;
-            AskPassword(password);
-            if (password.empty()) throw;
-            source = std::make_unique<db::PgCatalogueReader>(args.database, password);
-          }
-          password.assign(password.size(), '\0');
-          reader.Catalogue = source->Read(
-              [&](const char* part) { progress.Step("reading " + std::string(part)); });
-          queries = source->QueryCount();
-        }
-        return BuildAndWrite(reader, queries, project, stage, args, options, progress);
+        // libpq finds PGPASSWORD or the password file itself; the terminal is asked only when
+        // the server wants a password none of them gave
+        return ReadServerCatalogue<db::PgCatalogueReader, db::EPostgresNeedsPassword>(
+            CatalogueDialect::PostgreSQL,
+            [&](const std::string& given) {
+              return std::make_unique<db::PgCatalogueReader>(args.database, given);
+            },
+            password, project, stage, args, options, progress);
       });
 #endif
 }

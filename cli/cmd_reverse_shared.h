@@ -4,10 +4,12 @@
 
 #include <CLI/CLI.hpp>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/save_as.h"
+#include "core/reverse/rev_catalogue.h"
 #include "core/reverse/reverse_run.h"
 
 namespace dravelin {
@@ -79,7 +81,36 @@ bool ReadPasswordFile(const std::string& file, std::string& password);
 // leaves it empty otherwise.
 void AskPassword(std::string& password);
 
-// Add `reverse sqlite`, `reverse postgresql` and `reverse sqlserver` to the reverse command.
+// Reads a server's catalogue into a neutral catalogue of the dialect and builds the model from it.
+// connect(password) makes the server's reader (Source, with Read(progress) and QueryCount()) and
+// throws NeedsPassword when the server wants a password and the one given is empty: the terminal
+// is asked then, and connect tried once more. The password is wiped once connected.
+template <class Source, class NeedsPassword, class Connect>
+int ReadServerCatalogue(CatalogueDialect dialect, const Connect& connect, std::string& password,
+                        TProjekt& project, std::string& stage, const ReverseArgs& args,
+                        const ReverseOptions& options, Progress& progress) {
+  tRevCatalogue reader;
+  reader.Dialect = dialect;
+  int queries = 0;
+  {
+    std::unique_ptr<Source> source;
+    try {
+      source = connect(password);
+    } catch (const NeedsPassword&) {
+      if (!password.empty()) throw;
+      AskPassword(password);
+      if (password.empty()) throw;
+      source = connect(password);
+    }
+    password.assign(password.size(), '\0');
+    reader.Catalogue =
+        source->Read([&](const char* part) { progress.Step("reading " + std::string(part)); });
+    queries = source->QueryCount();
+  }
+  return BuildAndWrite(reader, queries, project, stage, args, options, progress);
+}
+
+// Add `reverse sqlite`, `postgresql`, `sqlserver` and `mariadb` to the reverse command.
 void AddReverseSqlite(CLI::App& reverse);
 void AddReversePostgresql(CLI::App& reverse);
 void AddReverseSqlServer(CLI::App& reverse);
