@@ -1,6 +1,7 @@
 // dravelin-gui: the desktop program. Model files named on the command line are opened.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 
 #include "core/platform/dialogs.h"
 #include "gui/main_window.h"
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("dravelin");
   QApplication::setApplicationDisplayName("Dravelin");
   QApplication::setApplicationVersion(DRAVELIN_VERSION);
+  QApplication::setDesktopFileName("dravelin");
+  QApplication::setWindowIcon(QIcon::fromTheme("dravelin", QIcon(":/desktop/dravelin.svg")));
 
   QCommandLineParser options;
   options.setApplicationDescription("Database design: models, diagrams and SQL scripts.");
