@@ -1,6 +1,5 @@
 #include "cli/with_model.h"
 
-#include <filesystem>
 
 #include "core/format/stream.h"
 #include "core/format/xml_parser.h"
@@ -39,12 +38,6 @@ class UnknownPlatformFilter : public Dialogs {
   Dialogs& next_;
 };
 
-// The folder a path lies in ("." for a bare name).
-std::string FolderOf(const std::string& path) {
-  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  return parent.empty() ? std::string(".") : parent.string();
-}
-
 }  // namespace
 
 bool LoadCommandModel(TProjekt& project, const std::string& path, ModelUse use) {
@@ -61,9 +54,7 @@ bool LoadCommandModel(TProjekt& project, const std::string& path, ModelUse use) 
 }
 
 GeneratorFileAccess TemplateFileAccess(const std::string& model, const TGlobal& global) {
-  GeneratorFileAccess access;
-  access.read_dirs = {FolderOf(model), FolderOf(global.TypeSetsFile)};
-  return access;
+  return ModelTemplateAccess(model, global.TypeSetsFile);
 }
 
 }  // namespace dravelin::cli

@@ -63,6 +63,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::CreateMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
+  file->addAction(tr("&New…"), QKeySequence::New, this, &MainWindow::ChoosePlatformAndCreate);
   file->addAction(tr("&Open…"), QKeySequence::Open, this, &MainWindow::ChooseAndOpen);
   file->addAction(tr("&Save"), QKeySequence::Save, this, &MainWindow::saveCurrentModel);
   file->addAction(tr("Save &As…"), QKeySequence::SaveAs, this, [this] {
@@ -96,6 +97,11 @@ void MainWindow::CreateMenus() {
   });
   view->addAction(tr("Zoom to &Fit"), QKeySequence(Qt::CTRL | Qt::Key_9), this,
                   on_diagram(&DiagramView::zoomToFit));
+
+  QMenu* model = menuBar()->addMenu(tr("&Model"));
+  model->addAction(tr("&Check"), QKeySequence(Qt::Key_F9), this, &MainWindow::checkModel);
+  model->addAction(tr("&Generate SQL Script"), QKeySequence(Qt::CTRL | Qt::Key_G), this,
+                   &MainWindow::generateScript);
 
   QMenu* diagram_menu = menuBar()->addMenu(tr("&Diagram"));
   QToolBar* toolbar = addToolBar(tr("Diagram tools"));
@@ -158,7 +164,7 @@ bool MainWindow::openFile(const QString& path) {
 }
 
 QString MainWindow::TitleOf(const TProjekt& project, const render::DiagramChoice& which) const {
-  const QString file = QFileInfo(QString::fromStdString(project.FileName)).fileName();
+  const QString file = QString::fromStdString(DisplayName(project));
   QString diagram = tr("Data-flow diagram");
   if (!which.dfd_level) {
     const auto* submodel = project.Submodels.FindById(which.submodel);
@@ -233,9 +239,18 @@ bool MainWindow::Save(TProjekt& project, const std::string& path) {
   return true;
 }
 
+std::string MainWindow::FileToSave(const TProjekt& project) {
+  if (!project.FileName.empty()) return project.FileName;
+  return QFileDialog::getSaveFileName(this, tr("Save Model As"), QString(),
+                                      tr("XML model (*.dmx);;Binary model (*.dm2)"))
+      .toStdString();
+}
+
 bool MainWindow::saveCurrentModel() {
   TProjekt* project = CurrentProject();
-  return project && Save(*project, project->FileName);
+  if (!project) return false;
+  const std::string file = FileToSave(*project);
+  return !file.empty() && Save(*project, file);
 }
 
 bool MainWindow::saveCurrentModelAs(const QString& path) {
@@ -245,12 +260,14 @@ bool MainWindow::saveCurrentModelAs(const QString& path) {
 
 bool MainWindow::ResolveChanges(TProjekt& project) {
   if (!project.Modified) return true;
-  const std::string name = QFileInfo(QString::fromStdString(project.FileName)).fileName().toStdString();
+  const std::string name = DisplayName(project);
   switch (CurrentDialogs().Show(DialogKind::Confirmation,
                                 "The model " + name + " has changes. Save them?",
                                 DialogButtons::YesNoCancel)) {
-    case DialogResult::Yes:
-      return Save(project, project.FileName);
+    case DialogResult::Yes: {
+      const std::string file = FileToSave(project);
+      return !file.empty() && Save(project, file);
+    }
     case DialogResult::No:
       return true;
     default:

@@ -15,6 +15,7 @@ namespace dravelin::gui {
 
 class DiagramView;
 class ModelTree;
+class ScriptView;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -29,6 +30,16 @@ class MainWindow : public QMainWindow {
   DiagramView* showDiagram(TProjekt* project, const render::DiagramChoice& which);
   // The diagram of the current tab, or nullptr.
   DiagramView* currentDiagram() const;
+  // A new empty model on the platform of that type set ID, its main submodel shown.
+  void newModel(int32_t platform);
+  // Checks the current model and shows the report in a script window (read only).
+  void checkModel();
+  // Generates the current model's script with its own generation settings (the check first,
+  // asking whether to go on when it finds errors) and shows it in a script window. Answers the
+  // window, or nullptr when the run failed or was not wanted (reported through the core's
+  // message boxes).
+  ScriptView* generateScript();
+
   // Opens the entity dialog of the current diagram's model; what OK writes shows at once and
   // can be undone.
   void editEntity(int32_t entity);
@@ -47,6 +58,11 @@ class MainWindow : public QMainWindow {
  private:
   void CreateMenus();
   void ChooseAndOpen();
+  void ChoosePlatformAndCreate();
+  // A tab with the text in a script window.
+  ScriptView* ShowScript(const QString& title, const QString& text, bool read_only);
+  // The file to save the model to: its own, or one the user chooses (empty when cancelled).
+  std::string FileToSave(const TProjekt& project);
   void RefreshTree();
   void RefreshTitles();
   // After a diagram changed its model: the titles, the tree and the model's other diagrams.

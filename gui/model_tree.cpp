@@ -1,10 +1,10 @@
 #include "gui/model_tree.h"
 
-#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 
 #include "core/project/projekt.h"
+#include "gui/workspace.h"
 
 namespace dravelin::gui {
 
@@ -55,7 +55,7 @@ void ModelTree::ShowProjects(const std::vector<TProjekt*>& projects) {
   for (size_t p = 0; p < projects.size(); ++p) {
     const TProjekt& project = *projects[p];
     const int index = static_cast<int>(p);
-    auto* top = new QTreeWidgetItem(this, {QFileInfo(Text(project.FileName)).fileName()});
+    auto* top = new QTreeWidgetItem(this, {Text(DisplayName(project))});
     top->setToolTip(0, Text(project.FileName));
     auto* diagrams = new QTreeWidgetItem(top, {tr("Diagrams")});
     for (const auto& submodel : project.Submodels)

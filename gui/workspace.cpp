@@ -1,11 +1,19 @@
 #include "gui/workspace.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/files/projekt_files.h"
 #include "core/platform/dialogs.h"
+#include "core/platforms/typ_sady.h"
+#include "core/project/submodel_ops.h"
 
 namespace dravelin::gui {
+
+std::string DisplayName(const TProjekt& project) {
+  if (project.FileName.empty()) return "untitled";
+  return std::filesystem::path(project.FileName).filename().string();
+}
 
 Workspace::Workspace() {
   global_.ReadSettings();
@@ -18,6 +26,22 @@ TProjekt& Workspace::Open(const std::string& path) {
   auto history = std::make_unique<ModelHistory>(*project);
   models_.push_back({std::move(project), std::move(history)});
   return *models_.back().project;
+}
+
+TProjekt& Workspace::New(int32_t platform) {
+  auto project = std::make_unique<TProjekt>(&global_.Models, global_.MakeProjectDefaults());
+  project->SetServer(platform);
+  EnsureMainSubmodel(*project);
+  auto history = std::make_unique<ModelHistory>(*project);
+  models_.push_back({std::move(project), std::move(history)});
+  return *models_.back().project;
+}
+
+std::vector<std::pair<int32_t, std::string>> Workspace::Platforms() const {
+  std::vector<std::pair<int32_t, std::string>> platforms;
+  for (int i = 0; i < global_.TypeSets.Count(); ++i)
+    platforms.emplace_back(global_.TypeSets.Get(i)->ID, global_.TypeSets.Get(i)->NAME.str());
+  return platforms;
 }
 
 void Workspace::Close(const TProjekt& project) {

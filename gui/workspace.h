@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "gui/model_history.h"
 
 namespace dravelin::gui {
+
+// How a model is named in titles and questions: its file's name, or "untitled" before it has one.
+std::string DisplayName(const TProjekt& project);
 
 class Workspace {
  public:
@@ -25,6 +29,13 @@ class Workspace {
   // Reads the model file into a new project, kept until Close. Throws what reading the file
   // throws (a damaged file, one another program holds locked); nothing is kept then.
   TProjekt& Open(const std::string& path);
+  // A new empty model on the platform of that type set ID, with its main submodel; it has no
+  // file until saved.
+  TProjekt& New(int32_t platform);
+  // The platforms (type sets) by ID and name, in the definition file's order.
+  std::vector<std::pair<int32_t, std::string>> Platforms() const;
+  // Where the type sets were read from (templates may read files beside it).
+  const std::string& DefinitionsFile() const { return global_.TypeSetsFile; }
   // Forgets the project (and releases its file).
   void Close(const TProjekt& project);
   std::vector<TProjekt*> Projects() const;

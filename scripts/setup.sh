@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build g++ clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev libpugixml-dev
-  qt6-base-dev qt6-svg-dev libgraphviz-dev fonts-dejavu-core
+  qt6-base-dev qt6-svg-dev libqscintilla2-qt6-dev libgraphviz-dev fonts-dejavu-core
   firebird3.0-server firebird3.0-utils firebird-dev postgresql mariadb-server mariadb-client sqlite3
   python3
   libsqlite3-dev libpq-dev freetds-dev libmariadb-dev

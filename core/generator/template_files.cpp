@@ -76,4 +76,16 @@ std::string TemplateWritePath(const GeneratorFileAccess& access, const std::stri
   return resolved.string();
 }
 
+GeneratorFileAccess ModelTemplateAccess(const std::string& model_file,
+                                        const std::string& definitions_file) {
+  // the folder a path lies in ("." for a bare name)
+  const auto folder = [](const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+  };
+  GeneratorFileAccess access;
+  access.read_dirs = {folder(model_file), folder(definitions_file)};
+  return access;
+}
+
 }  // namespace dravelin

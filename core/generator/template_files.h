@@ -21,6 +21,11 @@ struct GeneratorFileAccess {
   bool overwrite = false;
 };
 
+// The access of a model's templates: relative names are found in the model file's folder, then in
+// the definition file's folder; no file is written.
+GeneratorFileAccess ModelTemplateAccess(const std::string& model_file,
+                                        const std::string& definitions_file);
+
 // The file to read for a template's name. Throws ECalcError saying that the file lies outside the
 // allowed folders (and naming them) when the access refuses it.
 std::string TemplateReadPath(const GeneratorFileAccess& access, const std::string& name);

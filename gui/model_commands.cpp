@@ -1,0 +1,74 @@
+// The main window's commands on a whole model: a new model, the model check and the generated
+// script.
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QTabWidget>
+
+#include "core/generator/calc.h"
+#include "core/generator/generation_run.h"
+#include "core/generator/run_check.h"
+#include "core/platform/calc_error.h"
+#include "core/platform/dialogs.h"
+#include "core/project/model_check.h"
+#include "core/project/projekt.h"
+#include "gui/diagram_view.h"
+#include "gui/main_window.h"
+#include "gui/script_view.h"
+
+namespace dravelin::gui {
+
+void MainWindow::ChoosePlatformAndCreate() {
+  const auto platforms = workspace_.Platforms();
+  QStringList names;
+  for (const auto& platform : platforms) names << QString::fromStdString(platform.second);
+  bool chosen = false;
+  const QString name = QInputDialog::getItem(this, tr("New Model"), tr("Database platform:"),
+                                             names, 0, false, &chosen);
+  if (chosen && names.contains(name))
+    newModel(platforms[static_cast<size_t>(names.indexOf(name))].first);
+}
+
+void MainWindow::newModel(int32_t platform) {
+  TProjekt& project = workspace_.New(platform);
+  RefreshTree();
+  showDiagram(&project, {});
+}
+
+ScriptView* MainWindow::ShowScript(const QString& title, const QString& text, bool read_only) {
+  auto* view = new ScriptView(text, read_only);
+  tabs_->setCurrentIndex(tabs_->addTab(view, title));
+  return view;
+}
+
+void MainWindow::checkModel() {
+  TProjekt* project = CurrentProject();
+  if (!project) return;
+  CheckModel(*project);
+  QString report;
+  for (const std::string& line : project->CheckMessages)
+    report += QString::fromStdString(line) + "\n";
+  ShowScript(tr("Check – %1").arg(QString::fromStdString(DisplayName(*project))), report, true);
+}
+
+ScriptView* MainWindow::generateScript() {
+  TProjekt* project = CurrentProject();
+  if (!project) return nullptr;
+  std::string script;
+  try {
+    RunSettings settings = SettingsFromProject(*project);
+    settings.file_access = ModelTemplateAccess(project->FileName, workspace_.DefinitionsFile());
+    settings.check = ModelCheckBeforeRun({});
+    Tgenerator generator(*project);
+    script = GenerateScript(*project, generator, settings);
+  } catch (const EGenerationCancelled&) {
+    return nullptr;  // the user chose not to generate a model with errors
+  } catch (const std::exception& e) {
+    CurrentDialogs().Show(DialogKind::Error, e.what(), DialogButtons::Ok);
+    return nullptr;
+  }
+  QString name = QString::fromStdString(DisplayName(*project));
+  name = name.left(name.lastIndexOf('.') > 0 ? name.lastIndexOf('.') : name.size()) + ".sql";
+  return ShowScript(name, QString::fromStdString(script), false);
+}
+
+}  // namespace dravelin::gui
