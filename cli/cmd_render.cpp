@@ -7,12 +7,10 @@
 #include "cli/diagram_choice.h"
 #include "cli/with_model.h"
 #ifdef DRAVELIN_HAVE_RENDER
-#include <QBuffer>
-#include <QSaveFile>
-
 #include "layout/layout_submodel.h"
 #include "render/diagram_picture.h"
 #include "render/gui_session.h"
+#include "render/picture_file.h"
 #endif
 
 namespace dravelin::cli {
@@ -33,30 +31,24 @@ struct RenderArgs {
 int WritePicture(const TProjekt& project, const render::DiagramChoice& which,
                  render::PictureFormat format, const RenderArgs& args) {
   render::DiagramPicture picture(project, which);
-  QByteArray bytes;
-  if (format == render::PictureFormat::Png) {
-    const QImage image = picture.Image(args.zoom);
-    if (image.isNull()) {
-      std::cerr << "dravelin: the picture at " << args.zoom << " % is larger than an image can be";
-      if (const int32_t fits = picture.LargestImageZoom(); fits > 0)
-        std::cerr << "; --zoom " << fits << " or less fits, or write an SVG or PDF file";
-      std::cerr << '\n';
-      return kUsage;
+  const render::PictureFile made =
+      render::EncodePicture(picture, format, args.zoom, args.single_page, project.FileName);
+  if (made.bytes.isEmpty()) {
+    if (!made.too_large) {
+      std::cerr << "dravelin: " << args.output << ": the picture could not be encoded\n";
+      return kIoError;
     }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-  } else if (format == render::PictureFormat::Svg) {
-    bytes = picture.Svg(args.zoom);
-  } else {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    const int32_t pages = picture.Pdf(buffer, args.single_page, project.FileName);
-    std::cerr << args.output << ": " << pages << (pages == 1 ? " page\n" : " pages\n");
+    std::cerr << "dravelin: the picture at " << args.zoom << " % is larger than an image can be";
+    if (made.largest_zoom > 0)
+      std::cerr << "; --zoom " << made.largest_zoom << " or less fits, or write an SVG or PDF file";
+    std::cerr << '\n';
+    return kUsage;
   }
-  QSaveFile file(QString::fromStdString(args.output));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    std::cerr << args.output << ": " << file.errorString().toStdString() << '\n';
+  if (format == render::PictureFormat::Pdf)
+    std::cerr << args.output << ": " << made.pages << (made.pages == 1 ? " page\n" : " pages\n");
+  if (const QString error = render::SaveFileBytes(QString::fromStdString(args.output), made.bytes);
+      !error.isEmpty()) {
+    std::cerr << args.output << ": " << error.toStdString() << '\n';
     return kIoError;
   }
   return kOk;

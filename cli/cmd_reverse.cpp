@@ -14,6 +14,7 @@ namespace dravelin::cli {
 
 namespace {
 
+#ifdef DRAVELIN_HAVE_FIREBIRD
 // The password from ISC_PASSWORD, else the first line of the file, else asked on the terminal
 // without echo when the program runs interactively; empty otherwise (the embedded engine needs
 // none).
@@ -26,6 +27,7 @@ bool ReadPassword(const ReverseArgs& args, std::string& password) {
   AskPassword(password);
   return true;
 }
+#endif
 
 int RunReverse(const ReverseArgs& args) {
 #ifndef DRAVELIN_HAVE_FIREBIRD

@@ -73,6 +73,13 @@ void MainWindow::CreateMenus() {
         tr("XML model (*.dmx);;Binary model (*.dm2)"));
     if (!path.isEmpty()) saveCurrentModelAs(path);
   });
+  file->addAction(tr("&Export Diagram…"), QKeySequence(Qt::CTRL | Qt::Key_E), this, [this] {
+    if (!currentDiagram()) return;
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export Diagram"), QString(),
+        tr("PNG image (*.png);;SVG drawing (*.svg);;PDF pages (*.pdf)"));
+    if (!path.isEmpty()) exportDiagram(path);
+  });
   file->addAction(tr("&Close Model"), QKeySequence::Close, this, &MainWindow::closeCurrentModel);
   file->addSeparator();
   file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);

@@ -40,6 +40,11 @@ class MainWindow : public QMainWindow {
   // message boxes).
   ScriptView* generateScript();
 
+  // Writes the current diagram as a picture file, its format by the extension (.png, .svg at
+  // the view's zoom; .pdf as the printed diagram's pages); a failure is reported through the
+  // core's message boxes and false answered.
+  bool exportDiagram(const QString& path);
+
   // Opens the entity dialog of the current diagram's model; what OK writes shows at once and
   // can be undone.
   void editEntity(int32_t entity);

@@ -1,5 +1,5 @@
-// The main window's commands on a whole model: a new model, the model check and the generated
-// script.
+// The main window's commands on a whole model: a new model, the model check, the generated
+// script, and the export of a diagram.
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QTabWidget>
@@ -14,6 +14,7 @@
 #include "gui/diagram_view.h"
 #include "gui/main_window.h"
 #include "gui/script_view.h"
+#include "render/picture_file.h"
 
 namespace dravelin::gui {
 
@@ -69,6 +70,32 @@ ScriptView* MainWindow::generateScript() {
   QString name = QString::fromStdString(DisplayName(*project));
   name = name.left(name.lastIndexOf('.') > 0 ? name.lastIndexOf('.') : name.size()) + ".sql";
   return ShowScript(name, QString::fromStdString(script), false);
+}
+
+bool MainWindow::exportDiagram(const QString& path) {
+  const DiagramView* diagram = currentDiagram();
+  if (!diagram) return false;
+  const auto format = render::PictureFormatOf(path.toStdString());
+  std::string problem;
+  if (!format) {
+    problem = "the file name must end in .png, .svg or .pdf";
+  } else {
+    render::DiagramPicture picture(diagram->project(), diagram->choice());
+    const render::PictureFile made = render::EncodePicture(
+        picture, *format, diagram->zoom(), false, DisplayName(diagram->project()));
+    if (made.too_large)
+      problem = "the picture at " + std::to_string(diagram->zoom()) +
+                " % is larger than an image can be; zoom out (" +
+                std::to_string(made.largest_zoom) + " % fits) or export SVG or PDF";
+    else if (made.bytes.isEmpty())
+      problem = "the picture could not be encoded";
+    else
+      problem = render::SaveFileBytes(path, made.bytes).toStdString();
+  }
+  if (problem.empty()) return true;
+  CurrentDialogs().Show(DialogKind::Error, QFileInfo(path).fileName().toStdString() + ": " + problem,
+                        DialogButtons::Ok);
+  return false;
 }
 
 }  // namespace dravelin::gui

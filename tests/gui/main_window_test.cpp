@@ -316,6 +316,25 @@ class MainWindowTest : public QObject {
     QVERIFY(!redo->isEnabled());
   }
 
+  void exportsTheDiagramInEachFormat() {
+    QTemporaryDir dir;
+    MainWindow window;
+    QVERIFY(window.openFile(kExample));
+    const std::pair<const char*, QByteArray> files[] = {
+        {"main.png", "\x89PNG"}, {"main.svg", "<?xml"}, {"main.pdf", "%PDF"}};
+    for (const auto& [name, start] : files) {
+      QVERIFY(window.exportDiagram(dir.filePath(name)));
+      QFile file(dir.filePath(name));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QVERIFY2(file.readAll().startsWith(start), name);
+    }
+    QVERIFY(dialogs_.shown().empty());
+    // a name without a picture's extension is refused, nothing written
+    QVERIFY(!window.exportDiagram(dir.filePath("main.txt")));
+    QCOMPARE(dialogs_.shown().size(), size_t{1});
+    QVERIFY(!QFile::exists(dir.filePath("main.txt")));
+  }
+
  private:
   ScriptedDialogs dialogs_;
   std::unique_ptr<ScopedDialogs> scope_;
