@@ -36,6 +36,7 @@ MainWindow::MainWindow(QWidget* parent)
   connect(tabs_, &QTabWidget::tabCloseRequested, this,
           [this](int index) { delete tabs_->widget(index); });
   connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+    if (DiagramView* diagram = currentDiagram()) last_diagram_ = diagram;
     ShowZoom();
     ShowTool();
     ShowHistory();
@@ -214,7 +215,8 @@ void MainWindow::editEntity(int32_t entity) {
 }
 
 TProjekt* MainWindow::CurrentProject() const {
-  const DiagramView* current = currentDiagram();
+  // a script window's tab leaves the model commands on the diagram shown last
+  const DiagramView* current = currentDiagram() ? currentDiagram() : last_diagram_.data();
   return current ? &current->project() : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include "gui/workspace.h"
@@ -28,7 +29,7 @@ class MainWindow : public QMainWindow {
   bool openFile(const QString& path);
   // The diagram's tab, made when it is not open yet, made current.
   DiagramView* showDiagram(TProjekt* project, const render::DiagramChoice& which);
-  // The diagram of the current tab, or nullptr.
+  // The diagram of the current tab, or nullptr (a script window's tab).
   DiagramView* currentDiagram() const;
   // A new empty model on the platform of that type set ID, its main submodel shown.
   void newModel(int32_t platform);
@@ -91,6 +92,7 @@ class MainWindow : public QMainWindow {
   ModelTree* tree_;
   QLabel* zoom_label_;
   class QActionGroup* tools_ = nullptr;
+  QPointer<DiagramView> last_diagram_;  // the diagram whose tab was current last
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
 };

@@ -24,6 +24,8 @@ ScriptView::ScriptView(const QString& text, bool read_only, QWidget* parent)
   setFolding(QsciScintilla::BoxedTreeFoldStyle);
   setBraceMatching(QsciScintilla::SloppyBraceMatch);
   setCaretLineVisible(true);
+  // the current line only a shade off the background, as the palette gives it
+  setCaretLineBackgroundColor(palette().color(QPalette::AlternateBase));
   setText(text);
   setReadOnly(read_only);
   setModified(false);
