@@ -14,8 +14,12 @@ void DiagramView::setTool(DiagramTool tool) {
   tool_ = tool;
   context_.Tool = tool == DiagramTool::Entity ? kToolPointer : static_cast<uint8_t>(tool);
   context_.DragState = tool == DiagramTool::Entity ? kDragPlacing : kDragIdle;
-  viewport()->setCursor(tool == DiagramTool::Pointer ? Qt::ArrowCursor : Qt::CrossCursor);
+  ShowToolCursor();
   emit toolChanged(tool_);
+}
+
+void DiagramView::ShowToolCursor() {
+  viewport()->setCursor(tool_ == DiagramTool::Pointer ? Qt::ArrowCursor : Qt::CrossCursor);
 }
 
 void DiagramView::PlaceEntity(int32_t device_x, int32_t device_y, bool keep_tool) {

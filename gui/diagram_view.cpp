@@ -1,6 +1,7 @@
 #include "gui/diagram_view.h"
 
 #include <QPainter>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -127,14 +128,25 @@ void DiagramView::zoomOut() {
   setZoom(next == kZoomSteps.begin() ? kMinZoom : *(next - 1));
 }
 
-void DiagramView::zoomToFit() {
-  const DRect bounds = context_.DiagramBounds().Grown(kFitMargin);
+void DiagramView::zoomToFit() { ZoomToShow(context_.DiagramBounds()); }
+
+void DiagramView::zoomToSelection() {
+  if (selectionCount() == 0) return;
+  ZoomToShow(context_.Selection.BoundingRect());
+}
+
+void DiagramView::ZoomToShow(DRect bounds) {
+  bounds = bounds.Grown(kFitMargin);
   if (bounds.Width() <= 0 || bounds.Height() <= 0) return;
   const QSize area = viewport()->size();
   const double fit = std::min(100.0 * area.width() / bounds.Width(),
                               100.0 * area.height() / bounds.Height());
   setZoom(static_cast<int32_t>(std::floor(fit)));
-  ScrollToShow(QPointF(bounds.left, bounds.top), QPointF(0, 0));
+  // centred where the view is wider or taller than the rectangle needs
+  const double scale = zoom_ / 100.0;
+  ScrollToShow(QPointF(bounds.left, bounds.top),
+               QPointF(std::max(0.0, (area.width() - bounds.Width() * scale) / 2),
+                       std::max(0.0, (area.height() - bounds.Height() * scale) / 2)));
 }
 
 void DiagramView::paintEvent(QPaintEvent* event) {
@@ -230,18 +242,36 @@ MouseButton ButtonOf(const QMouseEvent& event) {
 }  // namespace
 
 void DiagramView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton ||
+      (space_held_ && event->button() == Qt::LeftButton)) {
+    pan_from_ = event->position().toPoint();
+    viewport()->setCursor(Qt::ClosedHandCursor);
+    return;
+  }
   const DPoint at = DiagramUnitsAt(event->position());
   context_.MouseDown(context_, ButtonOf(*event), ShiftOf(*event), at.x, at.y);
   viewport()->update();
 }
 
 void DiagramView::mouseMoveEvent(QMouseEvent* event) {
+  if (pan_from_) {
+    const QPoint now = event->position().toPoint();
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (now.x() - pan_from_->x()));
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - (now.y() - pan_from_->y()));
+    pan_from_ = now;
+    return;
+  }
   const DPoint at = DiagramUnitsAt(event->position());
   context_.MouseMove(ShiftOf(*event), at.x, at.y);
   if (context_.DragState != kDragIdle) viewport()->update();
 }
 
 void DiagramView::mouseReleaseEvent(QMouseEvent* event) {
+  if (pan_from_) {
+    pan_from_.reset();
+    ShowToolCursor();
+    return;
+  }
   // the engine takes the release in its own device pixels
   const DPoint at = DiagramUnitsAt(event->position());
   context_.MouseUp(ButtonOf(*event), ShiftOf(*event), context_.ToDeviceX(at.x),
@@ -256,6 +286,24 @@ void DiagramView::mouseReleaseEvent(QMouseEvent* event) {
   }
   if (changed) emit modelChanged();
   viewport()->update();
+}
+
+void DiagramView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    space_held_ = true;
+    viewport()->setCursor(Qt::OpenHandCursor);
+    return;
+  }
+  QAbstractScrollArea::keyPressEvent(event);
+}
+
+void DiagramView::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    space_held_ = false;
+    if (!pan_from_) ShowToolCursor();
+    return;
+  }
+  QAbstractScrollArea::keyReleaseEvent(event);
 }
 
 bool DiagramView::WriteBackPositions() {

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QPoint>
 #include <memory>
+#include <optional>
 
 #include "core/diagram/diagram_scene.h"
 #include "core/diagram/graphcontext.h"
@@ -49,6 +51,19 @@ class DiagramView : public QAbstractScrollArea {
   void zoomOut();
   // The largest zoom at which the whole diagram fits the view.
   void zoomToFit();
+  // The largest zoom at which the selected objects fit the view; nothing without a selection.
+  void zoomToSelection();
+  // Selects every object of the diagram.
+  void selectAll();
+  // Whether the grid is drawn and whether moved objects snap to it: the submodel's own options,
+  // so changing one changes the model (a data-flow level keeps them in the window only).
+  bool gridShown() const { return context_.ShowGrid; }
+  bool snapsToGrid() const { return context_.SnapToGrid; }
+  void setGridShown(bool on);
+  void setSnapToGrid(bool on);
+  // Lays the submodel out automatically (the data-flow levels have no automatic layout); what
+  // the layout could not do is reported through the core's message boxes and false answered.
+  bool layoutDiagram();
   // How many objects are selected: a click selects one, Shift-click and the rubber band more.
   size_t selectionCount() const {
     const size_t listed = context_.SelectionCount();
@@ -90,6 +105,9 @@ class DiagramView : public QAbstractScrollArea {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // Space held down makes a left-button drag pan the view, as the middle button always does.
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   void UpdateExtent();
@@ -97,6 +115,9 @@ class DiagramView : public QAbstractScrollArea {
   // The diagram point shown at the view's pixel.
   QPointF DiagramPointAt(QPointF pixel) const;
   void ScrollToShow(QPointF diagram_point, QPointF at_pixel);
+  // Zooms and scrolls so that the rectangle (with a margin) fills the view.
+  void ZoomToShow(DRect bounds);
+  void ShowToolCursor();
   DPoint DiagramUnitsAt(QPointF pixel) const;
   // Writes the positions of the diagram's objects into the model where they differ; true when
   // one did.
@@ -118,6 +139,8 @@ class DiagramView : public QAbstractScrollArea {
   int32_t zoom_ = 100;
   DiagramTool tool_ = DiagramTool::Pointer;
   bool rebuild_pending_ = false;  // a host operation changed the model during the pointer event
+  bool space_held_ = false;
+  std::optional<QPoint> pan_from_;  // where the pointer was at the last step of a pan
   DRect extent_;
 };
 

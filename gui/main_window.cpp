@@ -60,12 +60,16 @@ MainWindow::MainWindow(QWidget* parent)
                           "open without their types.",
                           DialogButtons::Ok);
   resize(1200, 800);
+  RestorePlacement();
 }
 
 void MainWindow::CreateMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
   file->addAction(tr("&New…"), QKeySequence::New, this, &MainWindow::ChoosePlatformAndCreate);
   file->addAction(tr("&Open…"), QKeySequence::Open, this, &MainWindow::ChooseAndOpen);
+  QMenu* recent = file->addMenu(tr("Open &Recent"));
+  recent->setObjectName("recentFiles");
+  connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentMenu(*recent); });
   file->addAction(tr("&Save"), QKeySequence::Save, this, &MainWindow::saveCurrentModel);
   file->addAction(tr("Save &As…"), QKeySequence::SaveAs, this, [this] {
     if (!CurrentProject()) return;
@@ -90,6 +94,10 @@ void MainWindow::CreateMenus() {
   undo_->setObjectName("undo");
   redo_ = edit->addAction(tr("&Redo"), QKeySequence::Redo, this, [this] { StepHistory(false); });
   redo_->setObjectName("redo");
+  edit->addSeparator();
+  edit->addAction(tr("Select &All"), QKeySequence::SelectAll, this, [this] {
+    if (DiagramView* diagram = currentDiagram()) diagram->selectAll();
+  });
 
   QMenu* view = menuBar()->addMenu(tr("&View"));
   const auto on_diagram = [this](void (DiagramView::*step)()) {
@@ -105,6 +113,19 @@ void MainWindow::CreateMenus() {
   });
   view->addAction(tr("Zoom to &Fit"), QKeySequence(Qt::CTRL | Qt::Key_9), this,
                   on_diagram(&DiagramView::zoomToFit));
+  view->addAction(tr("Zoom to &Selection"), QKeySequence(Qt::CTRL | Qt::Key_8), this,
+                  on_diagram(&DiagramView::zoomToSelection));
+  view->addSeparator();
+  show_grid_ = view->addAction(tr("Show &Grid"), this, [this](bool on) {
+    if (DiagramView* diagram = currentDiagram()) diagram->setGridShown(on);
+  });
+  show_grid_->setObjectName("showGrid");
+  show_grid_->setCheckable(true);
+  snap_ = view->addAction(tr("S&nap to Grid"), this, [this](bool on) {
+    if (DiagramView* diagram = currentDiagram()) diagram->setSnapToGrid(on);
+  });
+  snap_->setObjectName("snapToGrid");
+  snap_->setCheckable(true);
 
   QMenu* model = menuBar()->addMenu(tr("&Model"));
   model->addAction(tr("&Check"), QKeySequence(Qt::Key_F9), this, &MainWindow::checkModel);
@@ -140,6 +161,12 @@ void MainWindow::CreateMenus() {
     if (DiagramView* diagram = currentDiagram()) diagram->deleteSelection();
   });
   remove->setObjectName("deleteSelection");
+  const auto lay_out = [this] {
+    if (DiagramView* diagram = currentDiagram()) diagram->layoutDiagram();
+  };
+  QAction* layout = diagram_menu->addAction(tr("&Lay Out Automatically"),
+                                            QKeySequence(Qt::CTRL | Qt::Key_L), this, lay_out);
+  layout->setObjectName("layoutDiagram");
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->addAction(tr("&About"), this, [this] {
@@ -166,6 +193,7 @@ bool MainWindow::openFile(const QString& path) {
                           DialogButtons::Ok);
     return false;
   }
+  workspace_.RememberFile(QFileInfo(path).absoluteFilePath().toStdString());
   RefreshTree();
   showDiagram(project, {});
   return true;
@@ -290,6 +318,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
       event->ignore();
       return;
     }
+  SavePlacement();
   event->accept();
 }
 
@@ -305,6 +334,7 @@ void MainWindow::StepHistory(bool back) {
   if (back ? workspace_.Undo(*project, swap) : workspace_.Redo(*project, swap)) {
     RefreshTitles();
     RefreshTree();
+    ShowTool();
   }
 }
 
@@ -328,6 +358,8 @@ void MainWindow::ShowTool() {
   const DiagramView* diagram = currentDiagram();
   const int tool = static_cast<int>(diagram ? diagram->tool() : DiagramTool::Pointer);
   for (QAction* action : tools_->actions()) action->setChecked(action->data().toInt() == tool);
+  show_grid_->setChecked(diagram && diagram->gridShown());
+  snap_->setChecked(diagram && diagram->snapsToGrid());
 }
 
 void MainWindow::RefreshTitles() {

@@ -10,6 +10,7 @@
 #include "render/diagram_picture.h"
 
 class QLabel;
+class QMenu;
 class QTabWidget;
 
 namespace dravelin::gui {
@@ -64,6 +65,11 @@ class MainWindow : public QMainWindow {
  private:
   void CreateMenus();
   void ChooseAndOpen();
+  // The recent files as the menu's items, each opening its file; one disabled item when none.
+  void FillRecentMenu(QMenu& menu);
+  // The window's size, place, docks and toolbars as the user's settings keep them.
+  void RestorePlacement();
+  void SavePlacement();
   void ChoosePlatformAndCreate();
   // A tab with the text in a script window.
   ScriptView* ShowScript(const QString& title, const QString& text, bool read_only);
@@ -73,7 +79,7 @@ class MainWindow : public QMainWindow {
   void RefreshTitles();
   // After a diagram changed its model: the titles, the tree and the model's other diagrams.
   void ModelChanged(DiagramView* source);
-  // The tool buttons show the current diagram's tool.
+  // The tool buttons show the current diagram's tool, the grid options its grid.
   void ShowTool();
   // Undo (back) or Redo on the model of the current tab.
   void StepHistory(bool back);
@@ -95,6 +101,8 @@ class MainWindow : public QMainWindow {
   QPointer<DiagramView> last_diagram_;  // the diagram whose tab was current last
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
+  QAction* show_grid_ = nullptr;
+  QAction* snap_ = nullptr;
 };
 
 }  // namespace dravelin::gui

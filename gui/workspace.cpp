@@ -5,6 +5,7 @@
 
 #include "core/files/projekt_files.h"
 #include "core/platform/dialogs.h"
+#include "core/platform/text_file.h"
 #include "core/platforms/typ_sady.h"
 #include "core/project/submodel_ops.h"
 
@@ -18,6 +19,33 @@ std::string DisplayName(const TProjekt& project) {
 Workspace::Workspace() {
   global_.ReadSettings();
   global_.LoadTypeSets();
+  global_.ReadRecent(recent_);
+}
+
+void Workspace::RememberFile(const std::string& path) {
+  // an entry already listed moves to the top
+  std::erase_if(recent_.items, [&](const std::string& item) { return item == path; });
+  TGlobal::AddRecent(recent_, path);
+  try {
+    global_.WriteRecent(recent_);
+  } catch (const EFileError&) {
+    // the list is only a convenience: it stays for this session
+  }
+}
+
+std::string Workspace::ReadDesktopValue(const std::string& name) const {
+  return global_.Store().ReadText(SettingsHive::User, "Desktop", name, "");
+}
+
+bool Workspace::WriteDesktopValue(const std::string& name, const std::string& value) {
+  SettingsStore& store = global_.Store();
+  store.WriteText(SettingsHive::User, "Desktop", name, value);
+  try {
+    store.Save(SettingsHive::User);
+    return true;
+  } catch (const EFileError&) {
+    return false;
+  }
 }
 
 TProjekt& Workspace::Open(const std::string& path) {

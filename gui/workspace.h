@@ -36,6 +36,16 @@ class Workspace {
   std::vector<std::pair<int32_t, std::string>> Platforms() const;
   // Where the type sets were read from (templates may read files beside it).
   const std::string& DefinitionsFile() const { return global_.TypeSetsFile; }
+  // The model files opened lately, the most recent first (at most five).
+  const std::vector<std::string>& RecentFiles() const { return recent_.items; }
+  // Puts the file at the top of the recent files and saves the list in the user's settings; a
+  // list that cannot be saved stays for this session.
+  void RememberFile(const std::string& path);
+  // A value of the desktop program's own in the user's settings (section "Desktop"), "" when
+  // absent; writing saves the user's settings file and answers false when it cannot be written.
+  std::string ReadDesktopValue(const std::string& name) const;
+  bool WriteDesktopValue(const std::string& name, const std::string& value);
+
   // Forgets the project (and releases its file).
   void Close(const TProjekt& project);
   std::vector<TProjekt*> Projects() const;
@@ -64,6 +74,7 @@ class Workspace {
   TProjekt* Step(TProjekt& project, bool (ModelHistory::*step)(TProjekt&), const Swap& swap);
 
   TGlobal global_;
+  THistoryStringList recent_;
   std::vector<OpenModel> models_;
 };
 

@@ -128,6 +128,9 @@ class TGlobal {
   std::string TypeSetsFile, UserTypeSetsFile, GalleryFile;
 
   const SettingsLocations& Locations() const { return where_; }
+  // The settings store itself, for the desktop program's own values (window placements).
+  SettingsStore& Store() { return store_; }
+  const SettingsStore& Store() const { return store_; }
 
  private:
   // Steps 4 and 5 of loading: the user file when it exists, then the empty customisations.

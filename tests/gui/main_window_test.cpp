@@ -1,15 +1,21 @@
 // The main window on the example model: diagrams opened from the tree, models closed, files
 // that cannot be read, the diagram view's zoom, moving an entity with the pointer, saving and
 // the question about unsaved changes.
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QMenu>
 #include <QImage>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
+#include <array>
 #include <fstream>
+#include <vector>
 
 #include "core/platform/dialogs.h"
 #include "core/project/projekt.h"
@@ -101,6 +107,33 @@ class MainWindowTest : public QObject {
     QVERIFY(dialogs_.shown().empty());
   }
 
+  // The files opened lately and the window's size outlive the program, in the user's settings.
+  void remembersRecentFilesAndItsPlacement() {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    {
+      MainWindow window;
+      window.show();
+      QVERIFY(window.openFile(kExample));
+      QVERIFY(window.openFile(DRAVELIN_SOURCE_DATA_DIR "/examples/orders.dm2"));
+      window.resize(1000, 640);
+      QVERIFY(window.close());
+    }
+    MainWindow again;
+    QCOMPARE(again.size(), QSize(1000, 640));
+    auto* recent = again.findChild<QMenu*>("recentFiles");
+    emit recent->aboutToShow();
+    const QList<QAction*> items = recent->actions();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0]->text(), QString("&1 orders.dm2"));  // the most recent first
+    QCOMPARE(items[1]->toolTip(), QFileInfo(kExample).absoluteFilePath());
+    items[1]->trigger();
+    QVERIFY(again.currentDiagram());
+    QCOMPARE(QString::fromStdString(again.currentDiagram()->project().FileName),
+             QFileInfo(kExample).absoluteFilePath());
+    QVERIFY(dialogs_.shown().empty());
+  }
+
   void reportsAFileThatCannotBeRead() {
     QTemporaryDir dir;
     const QString damaged = dir.filePath("damaged.dmx");
@@ -152,6 +185,107 @@ class MainWindowTest : public QObject {
     const QImage fitted = view->viewport()->grab().toImage();
     QVERIFY(InkedPixels(fitted) > 100);
     Screenshot(&window, "diagram-fit");
+    QVERIFY(dialogs_.shown().empty());
+  }
+
+  // Boxes are measured in diagram units, so no zoom changes one and no line is routed again.
+  void zoomingKeepsEveryBoxAndSoEveryRoute() {
+    MainWindow window;
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(window.openFile(kExample));
+    DiagramView* view = window.currentDiagram();
+    const auto boxes = [&] {
+      std::vector<std::array<int32_t, 4>> out;
+      for (const dravelin::TEntita& entity : view->project().Entities)
+        if (const auto* shape = view->entityShape(entity.ID))
+          out.push_back({shape->X, shape->Y, shape->Width, shape->Height});
+      return out;
+    };
+    view->setZoom(100);
+    const auto at_100 = boxes();
+    QVERIFY(at_100.size() > 5);
+    for (int32_t zoom : {10, 25, 33, 67, 150, 250, 400}) {
+      view->setZoom(zoom);
+      view->viewport()->repaint();
+      QVERIFY2(boxes() == at_100, qPrintable(QString("zoom %1").arg(zoom)));
+    }
+  }
+
+  // Panning with the middle button and with Space held, selecting everything and zooming to
+  // the selection, the submodel's grid options (undone like any change), the automatic layout.
+  void pansSelectsAndLaysOutTheDiagram() {
+    MainWindow window;
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(window.openFile(kExample));
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    DiagramView* view = window.currentDiagram();
+    view->setZoom(200);
+    QScrollBar* h = view->horizontalScrollBar();
+    QScrollBar* v = view->verticalScrollBar();
+    h->setValue(300);
+    v->setValue(300);
+    const auto drag = [&](Qt::MouseButton button, QPoint from, QPoint to) {
+      QTest::mousePress(view->viewport(), button, {}, from);
+      QMouseEvent move(QEvent::MouseMove, to, view->viewport()->mapToGlobal(to), Qt::NoButton,
+                       button, {});
+      QApplication::sendEvent(view->viewport(), &move);
+      QTest::mouseRelease(view->viewport(), button, {}, to);
+    };
+    drag(Qt::MiddleButton, {400, 300}, {350, 260});
+    QCOMPARE(h->value(), 350);
+    QCOMPARE(v->value(), 340);
+    QTest::keyPress(view, Qt::Key_Space);
+    drag(Qt::LeftButton, {400, 300}, {420, 330});
+    QTest::keyRelease(view, Qt::Key_Space);
+    QCOMPARE(h->value(), 330);
+    QCOMPARE(v->value(), 310);
+    QCOMPARE(view->selectionCount(), size_t{0});  // the drag panned, it selected nothing
+
+    view->selectAll();
+    const size_t shapes = view->selectionCount();
+    QVERIFY(shapes > static_cast<size_t>(view->project().Entities.Count()));  // lines, stamps and texts too
+    view->zoomToFit();
+    const int fitted = view->zoom();
+    // one entity selected fills the view (a click beside everything clears the selection first)
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(view->selectionCount(), size_t{0});
+    const auto* shape = view->entityShape(view->project().Entities.Get(0)->ID);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->pixelOf(shape->Center()));
+    QCOMPARE(view->selectionCount(), size_t{1});
+    view->zoomToSelection();
+    QVERIFY(view->zoom() > fitted);
+    const QRect box(view->pixelOf({shape->X, shape->Y}),
+                    view->pixelOf({shape->X + shape->Width, shape->Y + shape->Height}));
+    QVERIFY(view->viewport()->rect().contains(box));
+    QVERIFY(box.width() > view->viewport()->width() / 2 ||
+            box.height() > view->viewport()->height() / 2);
+
+    // the grid is the submodel's option: a change to the model that Undo takes back
+    auto* show_grid = window.findChild<QAction*>("showGrid");
+    auto* undo = window.findChild<QAction*>("undo");
+    const bool had_grid = view->gridShown();
+    QCOMPARE(show_grid->isChecked(), had_grid);
+    show_grid->trigger();
+    QCOMPARE(view->gridShown(), !had_grid);
+    QCOMPARE(view->project().Submodels.FindById(0)->LGRID, !had_grid);
+    QVERIFY(undo->isEnabled());
+    undo->trigger();
+    view = window.currentDiagram();
+    QCOMPARE(view->gridShown(), had_grid);
+    QCOMPARE(show_grid->isChecked(), had_grid);
+
+    // the automatic layout places every box apart from every other
+    window.findChild<QAction*>("layoutDiagram")->trigger();
+    view = window.currentDiagram();
+    std::vector<QRect> boxes;
+    for (const dravelin::TEntita& entity : view->project().Entities)
+      if (const auto* shape = view->entityShape(entity.ID))
+        boxes.emplace_back(shape->X, shape->Y, shape->Width, shape->Height);
+    for (size_t i = 0; i < boxes.size(); ++i)
+      for (size_t j = i + 1; j < boxes.size(); ++j) QVERIFY(!boxes[i].intersects(boxes[j]));
+    QVERIFY(view->project().Modified);
     QVERIFY(dialogs_.shown().empty());
   }
 
