@@ -1,19 +1,40 @@
-// The editing half of the diagram window: tools that make entities and relationships, and
+// The editing half of the diagram window: tools that place new objects and connect them, and
 // deleting the selection.
 #include <QMouseEvent>
 
 #include "core/diagram/stored_position.h"
 #include "core/platform/dialogs.h"
+#include "core/project/dfd_ops.h"
 #include "core/project/projekt.h"
+#include "core/project/submodel_ops.h"
 #include "gui/diagram_view.h"
 
 namespace dravelin::gui {
 
+bool DiagramView::takesTool(DiagramTool tool) const {
+  switch (tool) {
+    case DiagramTool::Pointer:
+      return true;
+    case DiagramTool::Process:
+    case DiagramTool::Terminator:
+    case DiagramTool::DataStore:
+    case DiagramTool::DataFlow:
+      return choice_.dfd_level.has_value();
+    default:
+      return !choice_.dfd_level;
+  }
+}
+
 void DiagramView::setTool(DiagramTool tool) {
-  if (choice_.dfd_level) tool = DiagramTool::Pointer;  // data-flow symbols have tools of their own
+  if (!takesTool(tool)) tool = DiagramTool::Pointer;
   tool_ = tool;
-  context_.Tool = tool == DiagramTool::Entity ? kToolPointer : static_cast<uint8_t>(tool);
-  context_.DragState = tool == DiagramTool::Entity ? kDragPlacing : kDragIdle;
+  const bool connects = tool == DiagramTool::IdentifyingRelationship ||
+                        tool == DiagramTool::NonIdentifyingRelationship ||
+                        tool == DiagramTool::RelationshipWithoutMigration ||
+                        tool == DiagramTool::DataFlow;
+  const bool places = tool != DiagramTool::Pointer && !connects;
+  context_.Tool = connects ? static_cast<uint8_t>(tool) : kToolPointer;
+  context_.DragState = places ? kDragPlacing : kDragIdle;
   ShowToolCursor();
   emit toolChanged(tool_);
 }
@@ -22,11 +43,57 @@ void DiagramView::ShowToolCursor() {
   viewport()->setCursor(tool_ == DiagramTool::Pointer ? Qt::ArrowCursor : Qt::CrossCursor);
 }
 
-void DiagramView::PlaceEntity(int32_t device_x, int32_t device_y, bool keep_tool) {
-  project_->IDSUBMOD = choice_.submodel;  // a new entity is placed in the current submodel
-  TEntita* entity = project_->AddEntity();
-  if (TPoint* at = StoredPosition(*project_, choice_.submodel, kKindEntity, entity->ID))
-    *at = {context_.ToLogicalX(device_x), context_.ToLogicalY(device_y)};
+namespace {
+
+// A new symbol of the data-flow level at the point; processes take the next number there.
+TBase* AddFlowSymbol(TProjekt& project, DiagramTool tool, int32_t level, TPoint at) {
+  switch (tool) {
+    case DiagramTool::Process: {
+      TProces* process = project.Processes.AddNew();
+      process->PROCESSPARENT = level;
+      process->POS = at;
+      process->NUMBERPROC = NextProcessNumber(project, level);
+      process->ProcessNumber = ProcessNumberText(project, *process);
+      return process;
+    }
+    case DiagramTool::Terminator: {
+      TTerminator* terminator = project.Terminators.AddNew();
+      terminator->PROCESSPARENT = level;
+      terminator->POS = at;
+      return terminator;
+    }
+    case DiagramTool::DataStore: {
+      TDataStore* store = project.DataStores.AddNew();
+      store->PROCESSPARENT = level;
+      store->POS = at;
+      return store;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+void DiagramView::PlaceObject(int32_t device_x, int32_t device_y, bool keep_tool) {
+  const TPoint at{context_.ToLogicalX(device_x), context_.ToLogicalY(device_y)};
+  if (choice_.dfd_level) {
+    AddFlowSymbol(*project_, tool_, *choice_.dfd_level, at);
+  } else {
+    project_->IDSUBMOD = choice_.submodel;  // new objects are placed in the current submodel
+    uint8_t kind = kKindEntity;
+    int32_t id = 0;
+    if (tool_ == DiagramTool::Stamp) {
+      kind = kKindStamp;
+      id = AddStamp(*project_)->ID;
+    } else if (tool_ == DiagramTool::FreeText) {
+      kind = kKindFreeText;
+      id = AddFreeText(*project_)->ID;
+    } else {
+      id = project_->AddEntity()->ID;
+    }
+    if (TPoint* stored = StoredPosition(*project_, choice_.submodel, kind, id)) *stored = at;
+  }
   project_->SetModified(true);
   rebuild_pending_ = true;
   if (keep_tool)
@@ -35,15 +102,53 @@ void DiagramView::PlaceEntity(int32_t device_x, int32_t device_y, bool keep_tool
     setTool(DiagramTool::Pointer);
 }
 
-void DiagramView::ConnectEntities(const TGraph_Base& parent, const TGraph_Base& child) {
-  if (parent.Kind() == kKindEntity && child.Kind() == kKindEntity && parent.ModelId &&
-      child.ModelId) {
+void DiagramView::ConnectShapes(const TGraph_Base& source, const TGraph_Base& target) {
+  if (tool_ == DiagramTool::DataFlow) {
+    AddFlow(source, target);
+  } else if (source.Kind() == kKindEntity && target.Kind() == kKindEntity && source.ModelId &&
+             target.ModelId) {
     const uint8_t kind = static_cast<uint8_t>(tool_) - static_cast<uint8_t>(
-                                                          DiagramTool::IdentifyingRelationship);
-    project_->AddRelationship(parent.ModelId, child.ModelId, kind);
+                                                           DiagramTool::IdentifyingRelationship);
+    project_->AddRelationship(source.ModelId, target.ModelId, kind);
     rebuild_pending_ = true;
   }
   setTool(DiagramTool::Pointer);
+}
+
+namespace {
+
+// The model object a data-flow symbol shows; a loose end for anything else.
+FlowEnd FlowEndOf(const TProjekt& project, const TGraph_Base& shape) {
+  switch (shape.Kind()) {
+    case kKindProcess:
+      return ResolveFlowEnd(project, kEndProcess, shape.ModelId);
+    case kKindTerminator:
+      return ResolveFlowEnd(project, kEndTerminator, shape.ModelId);
+    case kKindDataStore:
+      return ResolveFlowEnd(project, kEndDataStore, shape.ModelId);
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+void DiagramView::AddFlow(const TGraph_Base& source, const TGraph_Base& target) {
+  const FlowEnd from = FlowEndOf(*project_, source);
+  const FlowEnd to = FlowEndOf(*project_, target);
+  if (!from.object || !to.object) return;
+  if (!IsMasterProcess(from) && !IsMasterProcess(to)) {
+    CurrentDialogs().Show(DialogKind::Information,
+                          "A data flow runs to or from a process of this level.",
+                          DialogButtons::Ok);
+    return;
+  }
+  TDataFlow* flow = AddDataFlow(*project_, from, to, *choice_.dfd_level);
+  flow->FromKind = from.kind;
+  flow->FromId = from.object->ID;
+  flow->ToKind = to.kind;
+  flow->ToId = to.object->ID;
+  rebuild_pending_ = true;
 }
 
 void DiagramView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -28,9 +28,9 @@ constexpr int32_t kFitMargin = 20;  // diagram units around the objects when zoo
 class DiagramView::HostContext : public tgraphcontext {
  public:
   HostContext(Canvas& canvas, DiagramView& view) : tgraphcontext(canvas), view_(view) {}
-  void PlaceAt(int32_t x, int32_t y, bool keep_tool) override { view_.PlaceEntity(x, y, keep_tool); }
+  void PlaceAt(int32_t x, int32_t y, bool keep_tool) override { view_.PlaceObject(x, y, keep_tool); }
   void Connect(TGraph_Base* source, TGraph_Base* target) override {
-    view_.ConnectEntities(*source, *target);
+    view_.ConnectShapes(*source, *target);
   }
 
  private:
@@ -307,7 +307,6 @@ void DiagramView::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool DiagramView::WriteBackPositions() {
-  if (choice_.dfd_level) return false;
   bool changed = false;
   for (tlistbase* layer : {&context_.FrontLayer, &context_.BackLayer})
     for (size_t i = 0; i < layer->Count(); ++i) {

@@ -17,14 +17,22 @@
 
 namespace dravelin::gui {
 
-// The tools of the diagram window: the engine's pointer and relationship connectors, and the
-// window's own placing of a new entity.
+// The tools of the diagram window: the engine's pointer and connectors (relationships between
+// entities; data flows between data-flow symbols), and the window's own placing of new objects.
+// The submodels take the entity, relationship, stamp and free-text tools, the data-flow levels
+// the process, terminator, data-store and data-flow tools.
 enum class DiagramTool : uint8_t {
   Pointer = 0,
   Entity = 1,
   IdentifyingRelationship = 2,
   NonIdentifyingRelationship = 3,
   RelationshipWithoutMigration = 4,
+  Stamp = 6,
+  FreeText = 7,
+  Process = 8,
+  Terminator = 9,
+  DataStore = 10,
+  DataFlow = 15,
 };
 
 class DiagramView : public QAbstractScrollArea {
@@ -75,11 +83,15 @@ class DiagramView : public QAbstractScrollArea {
   QPoint pixelOf(DPoint diagram_point) const;
 
   DiagramTool tool() const { return tool_; }
-  // Chooses the tool: a click then places a new entity, or a drag from one entity to another
-  // draws a relationship of that kind (its parent where the drag starts), whose key migration
-  // shows the new foreign-key columns at once. The entity tool stays for the next click unless
-  // Shift is held on releasing the button; after a relationship the pointer is back.
+  // Chooses the tool: a click then places a new object of the tool's kind, or a drag from one
+  // entity to another draws a relationship of that kind (its parent where the drag starts),
+  // whose key migration shows the new foreign-key columns at once, or a drag between two
+  // data-flow symbols draws a data flow. A placing tool stays for the next click unless Shift is
+  // held on releasing the button; after a connection the pointer is back. A tool the diagram
+  // has no use for (a data-flow tool on a submodel, or the other way round) is the pointer.
   void setTool(DiagramTool tool);
+  // Whether the tool works on this diagram.
+  bool takesTool(DiagramTool tool) const;
   // Deletes the selected entities and relationships with what depends on them, once the user
   // confirms; the keys of the entities left are migrated again. Answers false when nothing was
   // selected or the user said no.
@@ -125,8 +137,11 @@ class DiagramView : public QAbstractScrollArea {
   // The engine's host operations: a new entity at the device pixel, a relationship between the
   // two shapes' entities. The shapes are built again once the pointer event is over.
   class HostContext;
-  void PlaceEntity(int32_t device_x, int32_t device_y, bool keep_tool);
-  void ConnectEntities(const TGraph_Base& parent, const TGraph_Base& child);
+  void PlaceObject(int32_t device_x, int32_t device_y, bool keep_tool);
+  void ConnectShapes(const TGraph_Base& source, const TGraph_Base& target);
+  // A new data flow between the two symbols of this level; refused with a message unless one
+  // end is a process drawn here as itself (not a copy of one from another level).
+  void AddFlow(const TGraph_Base& source, const TGraph_Base& target);
   void ShowModel();
 
   TProjekt* project_;

@@ -143,6 +143,12 @@ void MainWindow::CreateMenus() {
       {DiagramTool::IdentifyingRelationship, tr("Identifying")},
       {DiagramTool::NonIdentifyingRelationship, tr("Non-identifying")},
       {DiagramTool::RelationshipWithoutMigration, tr("No migration")},
+      {DiagramTool::Stamp, tr("Stamp")},
+      {DiagramTool::FreeText, tr("Text")},
+      {DiagramTool::Process, tr("Process")},
+      {DiagramTool::Terminator, tr("Terminator")},
+      {DiagramTool::DataStore, tr("Data store")},
+      {DiagramTool::DataFlow, tr("Data flow")},
   };
   for (const auto& [tool, name] : tools) {
     QAction* action = tools_->addAction(name);
@@ -357,7 +363,12 @@ void MainWindow::ModelChanged(DiagramView* source) {
 void MainWindow::ShowTool() {
   const DiagramView* diagram = currentDiagram();
   const int tool = static_cast<int>(diagram ? diagram->tool() : DiagramTool::Pointer);
-  for (QAction* action : tools_->actions()) action->setChecked(action->data().toInt() == tool);
+  for (QAction* action : tools_->actions()) {
+    const auto its = static_cast<DiagramTool>(action->data().toInt());
+    action->setChecked(action->data().toInt() == tool);
+    // each kind of diagram shows its own tools
+    action->setVisible(diagram ? diagram->takesTool(its) : its == DiagramTool::Pointer);
+  }
   show_grid_->setChecked(diagram && diagram->gridShown());
   snap_->setChecked(diagram && diagram->snapsToGrid());
 }

@@ -12,6 +12,22 @@ constexpr int32_t kMainSubmodel = 0;
 }  // namespace
 
 TPoint* StoredPosition(TProjekt& project, int32_t submodel, uint8_t kind, int32_t id) {
+  switch (kind) {
+    case kKindProcess: {
+      TProces* process = project.Processes.FindById(id);
+      return process ? &process->POS : nullptr;
+    }
+    case kKindTerminator: {
+      TTerminator* terminator = project.Terminators.FindById(id);
+      return terminator ? &terminator->POS : nullptr;
+    }
+    case kKindDataStore: {
+      TDataStore* store = project.DataStores.FindById(id);
+      return store ? &store->POS : nullptr;
+    }
+    default:
+      break;
+  }
   if (submodel != kMainSubmodel) {
     uint8_t placed;
     switch (kind) {

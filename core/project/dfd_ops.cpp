@@ -48,7 +48,13 @@ EndFields FieldsOf(FlowEnd e) {
   }
 }
 
-FlowEnd Resolve(const TProjekt& p, uint8_t kind, int32_t id) {
+TProces* ProcessOf(FlowEnd e) {
+  return e.kind == kEndProcess ? static_cast<TProces*>(e.object) : nullptr;
+}
+
+}  // namespace
+
+FlowEnd ResolveFlowEnd(const TProjekt& p, uint8_t kind, int32_t id) {
   TBase* object = nullptr;
   switch (kind) {
     case kEndProcess:
@@ -66,13 +72,13 @@ FlowEnd Resolve(const TProjekt& p, uint8_t kind, int32_t id) {
   return object ? FlowEnd{kind, object} : FlowEnd{};
 }
 
-TProces* ProcessOf(FlowEnd e) {
-  return e.kind == kEndProcess ? static_cast<TProces*>(e.object) : nullptr;
-}
 bool IsMasterProcess(FlowEnd e) {
   const TProces* x = ProcessOf(e);
   return x && x->MASTERID == 0;
 }
+
+namespace {
+
 bool IsDecomposedProcess(FlowEnd e) {
   const TProces* x = ProcessOf(e);
   return x && !x->LMINISPEC;
@@ -161,10 +167,10 @@ TDataFlow* MasterOf(const TProjekt& p, TDataFlow& f) {
 }
 
 FlowEnd SourceOf(const TProjekt& p, const TDataFlow& f) {
-  return Resolve(p, f.FromKind, f.FromId);
+  return ResolveFlowEnd(p, f.FromKind, f.FromId);
 }
 FlowEnd TargetOf(const TProjekt& p, const TDataFlow& f) {
-  return Resolve(p, f.ToKind, f.ToId);
+  return ResolveFlowEnd(p, f.ToKind, f.ToId);
 }
 
 TBase* FindObjectCopy(const TProjekt& p, int32_t master_or_own, uint8_t kind, int32_t level) {

@@ -25,6 +25,12 @@ inline FlowEnd EndOf(TDataStore& d) {
   return {kEndDataStore, &d};
 }
 
+// The object of that end kind (1 process, 2 terminator, 3 data store) and ID; a loose end when
+// the model has no such object.
+FlowEnd ResolveFlowEnd(const TProjekt& p, uint8_t kind, int32_t id);
+// The end is a process drawn as itself, not a copy of a process of another level.
+bool IsMasterProcess(FlowEnd end);
+
 // The master of a chain of copies (following MASTERID until it is 0); the object itself when it
 // is a master; nullptr when the chain names a missing object.
 TProces* MasterOf(const TProjekt& p, TProces& x);

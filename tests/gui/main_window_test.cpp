@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/platform/dialogs.h"
+#include "core/model/data_flow.h"
 #include "core/project/projekt.h"
 #include "gui/diagram_view.h"
 #include "gui/main_window.h"
@@ -342,6 +343,83 @@ class MainWindowTest : public QObject {
     QCOMPARE(saved.x - before.x, 15);
     QCOMPARE(saved.y - before.y, 25);
     QVERIFY(!again.currentDiagram()->project().Modified);
+  }
+
+  // The placing tools of a submodel (stamp, free text) and of a data-flow level (process,
+  // terminator, data store), the data-flow connector and its refusal, and a moved symbol's
+  // position kept in the model.
+  void placesSymbolsAndDrawsDataFlows() {
+    MainWindow window;
+    window.resize(1000, 800);
+    window.show();
+    window.newModel(80);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    DiagramView* view = window.currentDiagram();
+    dravelin::TProjekt& project = view->project();
+    using dravelin::gui::DiagramTool;
+    const auto place = [&](DiagramTool tool, QPoint at) {
+      window.findChild<QAction*>(QString("tool%1").arg(static_cast<int>(tool)))->trigger();
+      QCOMPARE(view->tool(), tool);
+      QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, at);
+      QCOMPARE(view->tool(), DiagramTool::Pointer);  // Shift on release: the tool is done
+    };
+    place(DiagramTool::Stamp, {100, 100});
+    place(DiagramTool::FreeText, {300, 100});
+    QCOMPARE(project.Stamps.Count(), 1);
+    QCOMPARE(project.FreeTexts.Count(), 1);
+    QVERIFY(!window.findChild<QAction*>("tool8")->isVisible());  // no processes on a submodel
+
+    window.showDiagram(&project, {0, 0});
+    view = window.currentDiagram();
+    QVERIFY(view->choice().dfd_level.has_value());
+    QVERIFY(!window.findChild<QAction*>("tool1")->isVisible());  // no entities on a level
+    place(DiagramTool::Process, {100, 100});
+    place(DiagramTool::Terminator, {400, 100});
+    place(DiagramTool::DataStore, {400, 400});
+    QCOMPARE(project.Processes.Count(), 1);
+    QCOMPARE(project.Processes.Get(0)->NUMBERPROC, 1);
+    QCOMPARE(project.Terminators.Count(), 1);
+    QCOMPARE(project.DataStores.Count(), 1);
+
+    const auto connect = [&](QPoint from, QPoint to) {
+      window.findChild<QAction*>("tool15")->trigger();
+      QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+      QTest::mouseMove(view->viewport(), (from + to) / 2);
+      QTest::mouseMove(view->viewport(), to);
+      QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
+    };
+    const auto inside = [&](const dravelin::TPoint& pos) {
+      return view->pixelOf({pos.x + 15, pos.y + 15});
+    };
+    const QPoint process = inside(project.Processes.Get(0)->POS);
+    const QPoint terminator = inside(project.Terminators.Get(0)->POS);
+    const QPoint store = inside(project.DataStores.Get(0)->POS);
+    const auto flows_here = [&] {
+      int n = 0;
+      for (const dravelin::TDataFlow& f : project.DataFlows) n += f.PROCESSPARENT == 0;
+      return n;
+    };
+    connect(terminator, process);
+    QCOMPARE(flows_here(), 1);
+    // the process's decomposition gets the levelling copy, with a copy of the terminator
+    QCOMPARE(project.DataFlows.Count(), 2);
+    QCOMPARE(project.Terminators.Count(), 2);
+    const dravelin::TDataFlow& flow = *project.DataFlows.Get(0);
+    QCOMPARE(flow.FromKind, uint8_t{dravelin::kEndTerminator});
+    QCOMPARE(flow.ToId, project.Processes.Get(0)->ID);
+    connect(terminator, store);  // no process at either end
+    QCOMPARE(flows_here(), 1);
+    QCOMPARE(dialogs_.shown().size(), size_t{1});
+
+    // a symbol moved by the pointer keeps its new place in the model
+    const dravelin::TPoint before = project.Terminators.Get(0)->POS;
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, terminator);
+    QTest::mouseMove(view->viewport(), terminator + QPoint(30, 40));
+    QTest::mouseMove(view->viewport(), terminator + QPoint(60, 80));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, terminator + QPoint(60, 80));
+    QVERIFY(project.Terminators.Get(0)->POS.x > before.x);
+    QVERIFY(project.Terminators.Get(0)->POS.y > before.y);
   }
 
   void drawsEntitiesAndRelationshipsAndDeletesThem() {
