@@ -17,6 +17,63 @@ void DiagramView::selectAll() {
   viewport()->update();
 }
 
+bool DiagramView::findEntity(const QString& text) {
+  if (text.isEmpty()) return false;
+  const auto [kind, selected] = singleSelection();
+  const int32_t after = kind == kKindEntity ? selected : 0;
+  const TEntita* first = nullptr;
+  const TEntita* next = nullptr;
+  bool passed = after == 0;
+  for (const TEntita& entity : project_->Entities) {
+    if (entity.ID == after) {
+      passed = true;
+      continue;
+    }
+    if (!scene_.EntityShapeOf(entity.ID) ||
+        !QString::fromStdString(entity.NAME.str()).contains(text, Qt::CaseInsensitive))
+      continue;
+    if (!first) first = &entity;
+    if (passed) {
+      next = &entity;
+      break;
+    }
+  }
+  if (!next) next = first;
+  if (!next) return false;
+  TGraph_Base* shape = scene_.EntityShapeOf(next->ID);
+  context_.Selection.ClearSelection();
+  context_.Selection.Select(shape);
+  const DPoint centre = shape->Center();
+  ScrollToShow(QPointF(centre.x, centre.y),
+               QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0));
+  viewport()->update();
+  return true;
+}
+
+std::pair<uint8_t, int32_t> DiagramView::singleSelection() const {
+  constexpr std::pair<uint8_t, int32_t> kNone{0xFF, 0};
+  if (selectionCount() != 1) return kNone;
+  const TGraph_Base* shape = context_.Selection.CurrentOrLast();
+  if (!shape || !shape->ModelId ||
+      (shape->Kind() != kKindEntity && shape->Kind() != kKindRelationLine))
+    return kNone;
+  return {shape->Kind(), shape->ModelId};
+}
+
+bool DiagramView::renameSelection(const QString& name) {
+  const auto [kind, id] = singleSelection();
+  const std::string text = name.trimmed().toStdString();
+  if (kind == 0xFF || text.empty()) return false;
+  TBase* object = kind == kKindEntity ? static_cast<TBase*>(project_->Entities.FindById(id))
+                                      : static_cast<TBase*>(project_->Relations.FindById(id));
+  if (!object || object->NAME.str() == text) return false;
+  object->NAME = text;
+  project_->SetModified(true);
+  rebuild();
+  emit modelChanged();
+  return true;
+}
+
 namespace {
 
 // The submodel's option the diagram's context shows, changed in both; false when nothing changed.

@@ -69,6 +69,16 @@ class DiagramView : public QAbstractScrollArea {
   bool snapsToGrid() const { return context_.SnapToGrid; }
   void setGridShown(bool on);
   void setSnapToGrid(bool on);
+  // Selects the first entity of the diagram (in the model's order) whose name contains the text,
+  // letter case ignored, after the one selected now (wrapping), and scrolls it into the middle
+  // of the view; false when none matches.
+  bool findEntity(const QString& text);
+  // The selected entity or relationship when exactly one object is selected: its kind
+  // (kKindEntity or kKindRelationLine) and model ID; kind 0xFF when there is none.
+  std::pair<uint8_t, int32_t> singleSelection() const;
+  // Renames the single selected entity or relationship; false (nothing changes) when there is
+  // none, or the name is empty or the same.
+  bool renameSelection(const QString& name);
   // Lays the submodel out automatically (the data-flow levels have no automatic layout); what
   // the layout could not do is reported through the core's message boxes and false answered.
   bool layoutDiagram();

@@ -6,6 +6,8 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -98,6 +100,8 @@ void MainWindow::CreateMenus() {
   edit->addAction(tr("Select &All"), QKeySequence::SelectAll, this, [this] {
     if (DiagramView* diagram = currentDiagram()) diagram->selectAll();
   });
+  edit->addAction(tr("&Find Entity…"), QKeySequence::Find, this, &MainWindow::FindEntity);
+  edit->addAction(tr("Re&name…"), QKeySequence(Qt::Key_F2), this, &MainWindow::RenameSelection);
 
   QMenu* view = menuBar()->addMenu(tr("&View"));
   const auto on_diagram = [this](void (DiagramView::*step)()) {
@@ -181,6 +185,34 @@ void MainWindow::CreateMenus() {
                            .arg(QApplication::applicationDisplayName(),
                                 QApplication::applicationVersion()));
   });
+}
+
+void MainWindow::FindEntity() {
+  DiagramView* diagram = currentDiagram();
+  if (!diagram) return;
+  bool ok = false;
+  const QString text = QInputDialog::getText(this, tr("Find Entity"), tr("Name contains:"),
+                                             QLineEdit::Normal, last_search_, &ok);
+  if (!ok || text.isEmpty()) return;
+  last_search_ = text;
+  if (!diagram->findEntity(text))
+    statusBar()->showMessage(tr("No entity of this diagram is named like \"%1\".").arg(text), 5000);
+}
+
+void MainWindow::RenameSelection() {
+  DiagramView* diagram = currentDiagram();
+  if (!diagram) return;
+  const auto [kind, id] = diagram->singleSelection();
+  const TBase* object = nullptr;
+  if (kind == kKindEntity) object = diagram->project().Entities.FindById(id);
+  if (kind == kKindRelationLine) object = diagram->project().Relations.FindById(id);
+  if (!object) return;
+  QInputDialog ask(this);
+  ask.setWindowTitle(tr("Rename"));
+  ask.setLabelText(kind == kKindEntity ? tr("Entity name:") : tr("Relationship name:"));
+  ask.setTextValue(QString::fromStdString(object->NAME.str()));
+  if (auto* line = ask.findChild<QLineEdit*>()) line->setMaxLength(50);  // names hold 50
+  if (ask.exec() == QDialog::Accepted) diagram->renameSelection(ask.textValue());
 }
 
 void MainWindow::ChooseAndOpen() {

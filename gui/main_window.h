@@ -65,6 +65,10 @@ class MainWindow : public QMainWindow {
  private:
   void CreateMenus();
   void ChooseAndOpen();
+  // Asks for a text and selects the next entity of the current diagram whose name holds it.
+  void FindEntity();
+  // Asks for the new name of the single selected entity or relationship.
+  void RenameSelection();
   // The recent files as the menu's items, each opening its file; one disabled item when none.
   void FillRecentMenu(QMenu& menu);
   // The window's size, place, docks and toolbars as the user's settings keep them.
@@ -103,6 +107,7 @@ class MainWindow : public QMainWindow {
   QAction* redo_ = nullptr;
   QAction* show_grid_ = nullptr;
   QAction* snap_ = nullptr;
+  QString last_search_;
 };
 
 }  // namespace dravelin::gui

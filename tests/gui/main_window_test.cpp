@@ -345,6 +345,44 @@ class MainWindowTest : public QObject {
     QVERIFY(!again.currentDiagram()->project().Modified);
   }
 
+  // Finding an entity by part of its name (the next match each time, wrapping) and renaming
+  // the single selected object, undone like any change.
+  void findsAndRenamesEntities() {
+    MainWindow window;
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(window.openFile(kExample));
+    DiagramView* view = window.currentDiagram();
+    const auto selected_name = [&] {
+      const auto [kind, id] = view->singleSelection();
+      return kind == dravelin::kKindEntity
+                 ? QString::fromStdString(view->project().Entities.FindById(id)->NAME.str())
+                 : QString();
+    };
+    QVERIFY(view->findEntity("CUSTOMER"));
+    QCOMPARE(selected_name(), QString("customer"));
+    QVERIFY(view->findEntity("customer"));
+    QCOMPARE(selected_name(), QString("person_customer"));
+    QVERIFY(view->findEntity("customer"));
+    QCOMPARE(selected_name(), QString("company_customer"));
+    QVERIFY(view->findEntity("customer"));
+    QCOMPARE(selected_name(), QString("customer_address"));
+    QVERIFY(view->findEntity("customer"));
+    QCOMPARE(selected_name(), QString("customer"));  // round again
+    QVERIFY(!view->findEntity("no such table"));
+    const auto [kind, id] = view->singleSelection();
+    const QPoint at = view->pixelOf(view->entityShape(id)->Center());
+    QVERIFY(view->viewport()->rect().contains(at));  // scrolled into sight
+
+    QVERIFY(!view->renameSelection("  "));
+    QVERIFY(view->renameSelection(" client "));
+    QCOMPARE(view->project().Entities.FindById(id)->NAME.str(), std::string("client"));
+    window.findChild<QAction*>("undo")->trigger();
+    QCOMPARE(window.currentDiagram()->project().Entities.FindById(id)->NAME.str(),
+             std::string("customer"));
+    QVERIFY(dialogs_.shown().empty());
+  }
+
   // The placing tools of a submodel (stamp, free text) and of a data-flow level (process,
   // terminator, data store), the data-flow connector and its refusal, and a moved symbol's
   // position kept in the model.
