@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTime>
 #include <QToolBar>
 
 #include "core/platform/dialogs.h"
@@ -27,7 +29,8 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
       tabs_(new QTabWidget(this)),
       tree_(new ModelTree(this)),
-      zoom_label_(new QLabel(this)) {
+      zoom_label_(new QLabel(this)),
+      log_(new QPlainTextEdit(this)) {
   setObjectName("mainWindow");
   setWindowTitle(QApplication::applicationDisplayName());
   tabs_->setObjectName("diagramTabs");
@@ -50,6 +53,15 @@ MainWindow::MainWindow(QWidget* parent)
   addDockWidget(Qt::LeftDockWidgetArea, dock);
   resizeDocks({dock}, {220}, Qt::Horizontal);
   connect(tree_, &ModelTree::diagramRequested, this, &MainWindow::showDiagram);
+
+  log_->setObjectName("logView");
+  log_->setReadOnly(true);
+  log_->setMaximumBlockCount(1000);
+  auto* log_dock = new QDockWidget(tr("Log"), this);
+  log_dock->setObjectName("logDock");
+  log_dock->setWidget(log_);
+  addDockWidget(Qt::BottomDockWidgetArea, log_dock);
+  resizeDocks({log_dock}, {90}, Qt::Vertical);
 
   zoom_label_->setObjectName("zoomLabel");
   zoom_label_->setMinimumWidth(zoom_label_->fontMetrics().horizontalAdvance("400 %") + 8);
@@ -172,7 +184,8 @@ void MainWindow::CreateMenus() {
   });
   remove->setObjectName("deleteSelection");
   const auto lay_out = [this] {
-    if (DiagramView* diagram = currentDiagram()) diagram->layoutDiagram();
+    if (DiagramView* diagram = currentDiagram(); diagram && diagram->layoutDiagram())
+      log(tr("Laid out %1.").arg(TitleOf(diagram->project(), diagram->choice())));
   };
   QAction* layout = diagram_menu->addAction(tr("&Lay Out Automatically"),
                                             QKeySequence(Qt::CTRL | Qt::Key_L), this, lay_out);
@@ -185,6 +198,10 @@ void MainWindow::CreateMenus() {
                            .arg(QApplication::applicationDisplayName(),
                                 QApplication::applicationVersion()));
   });
+}
+
+void MainWindow::log(const QString& line) {
+  log_->appendPlainText(QTime::currentTime().toString("HH:mm:ss") + "  " + line);
 }
 
 void MainWindow::FindEntity() {
@@ -232,6 +249,10 @@ bool MainWindow::openFile(const QString& path) {
     return false;
   }
   workspace_.RememberFile(QFileInfo(path).absoluteFilePath().toStdString());
+  log(tr("Opened %1: %2 entities, %3 relationships.")
+          .arg(QFileInfo(path).absoluteFilePath())
+          .arg(project->Entities.Count())
+          .arg(project->Relations.Count()));
   RefreshTree();
   showDiagram(project, {});
   return true;
@@ -309,6 +330,7 @@ bool MainWindow::Save(TProjekt& project, const std::string& path) {
     return false;
   }
   workspace_.Saved(project);
+  log(tr("Saved %1.").arg(QString::fromStdString(path)));
   RefreshTree();
   RefreshTitles();
   return true;

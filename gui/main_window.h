@@ -11,6 +11,7 @@
 
 class QLabel;
 class QMenu;
+class QPlainTextEdit;
 class QTabWidget;
 
 namespace dravelin::gui {
@@ -57,6 +58,8 @@ class MainWindow : public QMainWindow {
   // fails or is refused is reported; false then.
   bool saveCurrentModel();
   bool saveCurrentModelAs(const QString& path);
+  // Adds a line, after the time of day, to the log dock.
+  void log(const QString& line);
 
  protected:
   // Asks about every model with changes; the window stays open when the user cancels.
@@ -101,6 +104,7 @@ class MainWindow : public QMainWindow {
   QTabWidget* tabs_;
   ModelTree* tree_;
   QLabel* zoom_label_;
+  QPlainTextEdit* log_;
   class QActionGroup* tools_ = nullptr;
   QPointer<DiagramView> last_diagram_;  // the diagram whose tab was current last
   QAction* undo_ = nullptr;

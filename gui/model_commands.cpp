@@ -44,7 +44,12 @@ ScriptView* MainWindow::ShowScript(const QString& title, const QString& text, bo
 void MainWindow::checkModel() {
   TProjekt* project = CurrentProject();
   if (!project) return;
-  CheckModel(*project);
+  std::vector<CheckFinding> findings;
+  CheckModel(*project, {}, &findings);
+  log(tr("Checked %1: %2 errors, %3 warnings.")
+          .arg(QString::fromStdString(DisplayName(*project)))
+          .arg(CountFindings(findings, CheckSeverity::Error))
+          .arg(CountFindings(findings, CheckSeverity::Warning)));
   QString report;
   for (const std::string& line : project->CheckMessages)
     report += QString::fromStdString(line) + "\n";
@@ -92,7 +97,10 @@ bool MainWindow::exportDiagram(const QString& path) {
     else
       problem = render::SaveFileBytes(path, made.bytes).toStdString();
   }
-  if (problem.empty()) return true;
+  if (problem.empty()) {
+    log(tr("Exported the diagram to %1.").arg(path));
+    return true;
+  }
   CurrentDialogs().Show(DialogKind::Error, QFileInfo(path).fileName().toStdString() + ": " + problem,
                         DialogButtons::Ok);
   return false;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -108,7 +109,8 @@ class MainWindowTest : public QObject {
     QVERIFY(dialogs_.shown().empty());
   }
 
-  // The files opened lately and the window's size outlive the program, in the user's settings.
+  // The files opened lately and the window's size outlive the program, in the user's settings;
+  // each opening is logged.
   void remembersRecentFilesAndItsPlacement() {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
@@ -117,6 +119,9 @@ class MainWindowTest : public QObject {
       window.show();
       QVERIFY(window.openFile(kExample));
       QVERIFY(window.openFile(DRAVELIN_SOURCE_DATA_DIR "/examples/orders.dm2"));
+      const QString log = window.findChild<QPlainTextEdit*>("logView")->toPlainText();
+      QCOMPARE(log.count("Opened "), 2);
+      QVERIFY(log.contains("orders.dm2: 21 entities"));
       window.resize(1000, 640);
       QVERIFY(window.close());
     }
