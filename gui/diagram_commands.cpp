@@ -1,6 +1,8 @@
 // The diagram window's commands on the whole diagram: selecting everything, the grid options of
 // the submodel, and the automatic layout.
 #include <QApplication>
+#include <algorithm>
+#include <vector>
 
 #include "core/model/submodel.h"
 #include "core/platform/dialogs.h"
@@ -15,6 +17,50 @@ void DiagramView::selectAll() {
   for (tlistbase* layer : {&context_.FrontLayer, &context_.BackLayer})
     for (size_t i = 0; i < layer->Count(); ++i) context_.Selection.Add(layer->Get(i));
   viewport()->update();
+}
+
+bool DiagramView::align(Alignment how) {
+  std::vector<TGraph_Base*> boxes;
+  const auto take = [&](TGraph_Base* shape) {
+    if (shape && !dynamic_cast<tgraph_relace_abs*>(shape) &&
+        std::find(boxes.begin(), boxes.end(), shape) == boxes.end())
+      boxes.push_back(shape);
+  };
+  take(context_.Selection.Current);
+  for (TGraph_Base* shape : context_.Selection.Items()) take(shape);
+  if (boxes.size() < 2) return false;
+  const DRect to = boxes.front()->GetRect();
+  for (TGraph_Base* box : boxes) {
+    const DRect r = box->GetRect();
+    int32_t x = r.left, y = r.top;
+    switch (how) {
+      case Alignment::Left:
+        x = to.left;
+        break;
+      case Alignment::Right:
+        x = to.right - r.Width();
+        break;
+      case Alignment::Top:
+        y = to.top;
+        break;
+      case Alignment::Bottom:
+        y = to.bottom - r.Height();
+        break;
+      case Alignment::CentreAcross:
+        x = (to.left + to.right) / 2 - r.Width() / 2;
+        break;
+      case Alignment::CentreDown:
+        y = (to.top + to.bottom) / 2 - r.Height() / 2;
+        break;
+    }
+    if (x != r.left || y != r.top) box->MoveTo(x, y);
+  }
+  context_.PrepareRepaint();
+  if (!WriteBackPositions()) return false;
+  project_->SetModified(true);
+  viewport()->update();
+  emit modelChanged();
+  return true;
 }
 
 bool DiagramView::findEntity(const QString& text) {

@@ -69,6 +69,12 @@ class DiagramView : public QAbstractScrollArea {
   bool snapsToGrid() const { return context_.SnapToGrid; }
   void setGridShown(bool on);
   void setSnapToGrid(bool on);
+  // How align() lines the selected objects up: by their left, right, top or bottom edges, or
+  // by their centres across or down.
+  enum class Alignment : uint8_t { Left, Right, Top, Bottom, CentreAcross, CentreDown };
+  // Moves every selected box (lines follow their ends) to the first-selected one's edge or
+  // centre; false when fewer than two boxes are selected or none moved.
+  bool align(Alignment how);
   // Selects the first entity of the diagram (in the model's order) whose name contains the text,
   // letter case ignored, after the one selected now (wrapping), and scrolls it into the middle
   // of the view; false when none matches.

@@ -183,6 +183,19 @@ void MainWindow::CreateMenus() {
     if (DiagramView* diagram = currentDiagram()) diagram->deleteSelection();
   });
   remove->setObjectName("deleteSelection");
+  QMenu* align = diagram_menu->addMenu(tr("&Align"));
+  const std::pair<DiagramView::Alignment, QString> alignments[] = {
+      {DiagramView::Alignment::Left, tr("&Left Edges")},
+      {DiagramView::Alignment::Right, tr("&Right Edges")},
+      {DiagramView::Alignment::Top, tr("&Top Edges")},
+      {DiagramView::Alignment::Bottom, tr("&Bottom Edges")},
+      {DiagramView::Alignment::CentreAcross, tr("Centres &Across")},
+      {DiagramView::Alignment::CentreDown, tr("Centres &Down")},
+  };
+  for (const auto& [how, name] : alignments)
+    align->addAction(name, this, [this, how = how] {
+      if (DiagramView* diagram = currentDiagram()) diagram->align(how);
+    });
   const auto lay_out = [this] {
     if (DiagramView* diagram = currentDiagram(); diagram && diagram->layoutDiagram())
       log(tr("Laid out %1.").arg(TitleOf(diagram->project(), diagram->choice())));

@@ -268,6 +268,25 @@ class MainWindowTest : public QObject {
     QVERIFY(box.width() > view->viewport()->width() / 2 ||
             box.height() > view->viewport()->height() / 2);
 
+    // two entities, the first clicked first, lined up by their left edges and then their
+    // centres down: the boxes move and the model keeps where they went
+    using Alignment = DiagramView::Alignment;
+    view->zoomToFit();
+    const auto& entities = view->project().Entities;
+    const auto* first = view->entityShape(entities.Get(1)->ID);
+    const auto* second = view->entityShape(entities.Get(4)->ID);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->pixelOf(first->Center()));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      view->pixelOf(second->Center()));
+    QCOMPARE(view->selectionCount(), size_t{2});
+    QVERIFY(view->align(Alignment::Left));
+    QCOMPARE(second->X, first->X);
+    QCOMPARE(entities.Get(4)->POS.x, entities.Get(1)->POS.x);
+    QVERIFY(view->align(Alignment::CentreDown));
+    QCOMPARE(second->Y + second->Height / 2, first->Y + first->Height / 2);
+    QVERIFY(!view->align(Alignment::CentreDown));  // lined up already
+
     // the grid is the submodel's option: a change to the model that Undo takes back
     auto* show_grid = window.findChild<QAction*>("showGrid");
     auto* undo = window.findChild<QAction*>("undo");
