@@ -138,7 +138,8 @@ bool SetSubmodelOption(TProjekt& project, const render::DiagramChoice& choice,
 }  // namespace
 
 void DiagramView::setGridShown(bool on) {
-  const bool changed = SetSubmodelOption(*project_, choice_, &TSubmodel::LGRID, context_.ShowGrid, on);
+  const bool changed =
+      SetSubmodelOption(*project_, choice_, &TSubmodel::LGRID, context_.ShowGrid, on);
   viewport()->update();
   if (changed) emit modelChanged();
 }

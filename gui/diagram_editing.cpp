@@ -5,6 +5,7 @@
 #include "core/diagram/stored_position.h"
 #include "core/platform/dialogs.h"
 #include "core/project/dfd_ops.h"
+#include "core/project/inheritance_ops.h"
 #include "core/project/projekt.h"
 #include "core/project/submodel_ops.h"
 #include "gui/diagram_view.h"
@@ -31,7 +32,7 @@ void DiagramView::setTool(DiagramTool tool) {
   const bool connects = tool == DiagramTool::IdentifyingRelationship ||
                         tool == DiagramTool::NonIdentifyingRelationship ||
                         tool == DiagramTool::RelationshipWithoutMigration ||
-                        tool == DiagramTool::DataFlow;
+                        tool == DiagramTool::Inheritance || tool == DiagramTool::DataFlow;
   const bool places = tool != DiagramTool::Pointer && !connects;
   context_.Tool = connects ? static_cast<uint8_t>(tool) : kToolPointer;
   context_.DragState = places ? kDragPlacing : kDragIdle;
@@ -105,10 +106,12 @@ void DiagramView::PlaceObject(int32_t device_x, int32_t device_y, bool keep_tool
 void DiagramView::ConnectShapes(const TGraph_Base& source, const TGraph_Base& target) {
   if (tool_ == DiagramTool::DataFlow) {
     AddFlow(source, target);
+  } else if (tool_ == DiagramTool::Inheritance) {
+    AddInheritance(source, target);
   } else if (source.Kind() == kKindEntity && target.Kind() == kKindEntity && source.ModelId &&
              target.ModelId) {
-    const uint8_t kind = static_cast<uint8_t>(tool_) - static_cast<uint8_t>(
-                                                           DiagramTool::IdentifyingRelationship);
+    const uint8_t kind =
+        static_cast<uint8_t>(tool_) - static_cast<uint8_t>(DiagramTool::IdentifyingRelationship);
     project_->AddRelationship(source.ModelId, target.ModelId, kind);
     rebuild_pending_ = true;
   }
@@ -132,6 +135,27 @@ FlowEnd FlowEndOf(const TProjekt& project, const TGraph_Base& shape) {
 }
 
 }  // namespace
+
+void DiagramView::AddInheritance(const TGraph_Base& from, const TGraph_Base& to) {
+  if (!from.ModelId || !to.ModelId) return;
+  std::string refusal;
+  if (from.Kind() == kKindEntity && to.Kind() == kKindEntity) {
+    const DPoint a = from.Center(), b = to.Center();
+    refusal = LinkSubtype(*project_, from.ModelId, to.ModelId,
+                          {(a.x + b.x) / 2 - 15, (a.y + b.y) / 2 - 15});
+  } else if (from.Kind() == kKindEntity && to.Kind() == kKindInheritNode) {
+    refusal = LinkWithNode(*project_, from.ModelId, to.ModelId, true);
+  } else if (from.Kind() == kKindInheritNode && to.Kind() == kKindEntity) {
+    refusal = LinkWithNode(*project_, to.ModelId, from.ModelId, false);
+  } else {
+    return;
+  }
+  if (!refusal.empty()) {
+    CurrentDialogs().Show(DialogKind::Information, refusal, DialogButtons::Ok);
+    return;
+  }
+  rebuild_pending_ = true;
+}
 
 void DiagramView::AddFlow(const TGraph_Base& source, const TGraph_Base& target) {
   const FlowEnd from = FlowEndOf(*project_, source);
@@ -157,30 +181,51 @@ void DiagramView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (hit && hit->Kind() == kKindEntity && hit->ModelId) emit entityEditRequested(hit->ModelId);
 }
 
+namespace {
+
+// "the entity", "the relationship", "the inheritance", or counts of each kind there are.
+std::string DescribeDeletion(size_t entities, size_t relationships, size_t inheritance) {
+  if (entities + relationships + inheritance == 1)
+    return entities ? "the entity" : relationships ? "the relationship" : "the inheritance";
+  std::string what;
+  const auto add = [&](size_t n, const char* one, const char* many) {
+    if (!n) return;
+    if (!what.empty()) what += " and ";
+    what += std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  add(entities, "entity", "entities");
+  add(relationships, "relationship", "relationships");
+  add(inheritance, "inheritance symbol or link", "inheritance symbols and links");
+  return what;
+}
+
+}  // namespace
+
 bool DiagramView::deleteSelection() {
-  std::vector<int32_t> entities, relationships;
+  std::vector<int32_t> entities, relationships, nodes, links;
   const auto take = [&](const TGraph_Base* shape) {
     if (!shape || !shape->ModelId) return;
     if (shape->Kind() == kKindEntity) entities.push_back(shape->ModelId);
     if (shape->Kind() == kKindRelationLine) relationships.push_back(shape->ModelId);
+    if (shape->Kind() == kKindInheritNode) nodes.push_back(shape->ModelId);
+    if (shape->Kind() == kKindInheritLink) links.push_back(shape->ModelId);
   };
   take(context_.Selection.Current);
   for (const TGraph_Base* shape : context_.Selection.Items())
     if (shape != context_.Selection.Current) take(shape);
-  if (entities.empty() && relationships.empty()) return false;
+  if (entities.empty() && relationships.empty() && nodes.empty() && links.empty()) return false;
   const std::string what =
-      entities.size() + relationships.size() == 1
-          ? (entities.empty() ? std::string("the relationship") : std::string("the entity"))
-          : std::to_string(entities.size()) + " entities and " +
-                std::to_string(relationships.size()) + " relationships";
-  if (CurrentDialogs().Show(DialogKind::Confirmation,
-                            "Delete " + what +
-                                " from the model, with everything that depends on it?",
-                            DialogButtons::YesNo) != DialogResult::Yes)
+      DescribeDeletion(entities.size(), relationships.size(), nodes.size() + links.size());
+  if (CurrentDialogs().Show(
+          DialogKind::Confirmation,
+          "Delete " + what + " from the model, with everything that depends on it?",
+          DialogButtons::YesNo) != DialogResult::Yes)
     return false;
   // deleting an entity takes its relationships along: those go first, while they still exist
   for (int32_t relationship : relationships)
     if (project_->Relations.FindById(relationship)) project_->DeleteRelationship(relationship);
+  for (int32_t link : links) DeleteInheritLink(*project_, link);
+  for (int32_t node : nodes) DeleteInheritNode(*project_, node);
   for (int32_t entity : entities)
     if (project_->Entities.FindById(entity)) project_->DeleteEntity(entity);
   project_->SetModified(true);

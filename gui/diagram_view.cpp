@@ -1,9 +1,9 @@
 #include "gui/diagram_view.h"
 
-#include <QPainter>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -19,7 +19,8 @@ namespace dravelin::gui {
 
 namespace {
 
-constexpr std::array<int32_t, 13> kZoomSteps{10, 25, 33, 50, 67, 75, 100, 125, 150, 200, 250, 300, 400};
+constexpr std::array<int32_t, 13> kZoomSteps{10,  25,  33,  50,  67,  75, 100,
+                                             125, 150, 200, 250, 300, 400};
 constexpr int32_t kFitMargin = 20;  // diagram units around the objects when zooming to fit
 
 }  // namespace
@@ -28,7 +29,9 @@ constexpr int32_t kFitMargin = 20;  // diagram units around the objects when zoo
 class DiagramView::HostContext : public tgraphcontext {
  public:
   HostContext(Canvas& canvas, DiagramView& view) : tgraphcontext(canvas), view_(view) {}
-  void PlaceAt(int32_t x, int32_t y, bool keep_tool) override { view_.PlaceObject(x, y, keep_tool); }
+  void PlaceAt(int32_t x, int32_t y, bool keep_tool) override {
+    view_.PlaceObject(x, y, keep_tool);
+  }
   void Connect(TGraph_Base* source, TGraph_Base* target) override {
     view_.ConnectShapes(*source, *target);
   }
@@ -128,7 +131,9 @@ void DiagramView::zoomOut() {
   setZoom(next == kZoomSteps.begin() ? kMinZoom : *(next - 1));
 }
 
-void DiagramView::zoomToFit() { ZoomToShow(context_.DiagramBounds()); }
+void DiagramView::zoomToFit() {
+  ZoomToShow(context_.DiagramBounds());
+}
 
 void DiagramView::zoomToSelection() {
   if (selectionCount() == 0) return;
@@ -139,8 +144,8 @@ void DiagramView::ZoomToShow(DRect bounds) {
   bounds = bounds.Grown(kFitMargin);
   if (bounds.Width() <= 0 || bounds.Height() <= 0) return;
   const QSize area = viewport()->size();
-  const double fit = std::min(100.0 * area.width() / bounds.Width(),
-                              100.0 * area.height() / bounds.Height());
+  const double fit =
+      std::min(100.0 * area.width() / bounds.Width(), 100.0 * area.height() / bounds.Height());
   setZoom(static_cast<int32_t>(std::floor(fit)));
   // centred where the view is wider or taller than the rectangle needs
   const double scale = zoom_ / 100.0;
@@ -242,8 +247,7 @@ MouseButton ButtonOf(const QMouseEvent& event) {
 }  // namespace
 
 void DiagramView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::MiddleButton ||
-      (space_held_ && event->button() == Qt::LeftButton)) {
+  if (event->button() == Qt::MiddleButton || (space_held_ && event->button() == Qt::LeftButton)) {
     pan_from_ = event->position().toPoint();
     viewport()->setCursor(Qt::ClosedHandCursor);
     return;

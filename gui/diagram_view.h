@@ -19,14 +19,17 @@ namespace dravelin::gui {
 
 // The tools of the diagram window: the engine's pointer and connectors (relationships between
 // entities; data flows between data-flow symbols), and the window's own placing of new objects.
-// The submodels take the entity, relationship, stamp and free-text tools, the data-flow levels
-// the process, terminator, data-store and data-flow tools.
+// The submodels take the entity, relationship, inheritance, stamp and free-text tools, the
+// data-flow levels the process, terminator, data-store and data-flow tools. The inheritance tool
+// draws from a super-type to a subtype (through the super-type's inheritance symbol, made when
+// it has none), or between an entity and a symbol.
 enum class DiagramTool : uint8_t {
   Pointer = 0,
   Entity = 1,
   IdentifyingRelationship = 2,
   NonIdentifyingRelationship = 3,
   RelationshipWithoutMigration = 4,
+  Inheritance = 5,
   Stamp = 6,
   FreeText = 7,
   Process = 8,
@@ -158,6 +161,9 @@ class DiagramView : public QAbstractScrollArea {
   // A new data flow between the two symbols of this level; refused with a message unless one
   // end is a process drawn here as itself (not a copy of one from another level).
   void AddFlow(const TGraph_Base& source, const TGraph_Base& target);
+  // An inheritance link drawn from a super-type (or its symbol) to a subtype (or a symbol);
+  // refused with a message where it would give an entity two super-types or a loop.
+  void AddInheritance(const TGraph_Base& from, const TGraph_Base& to);
   void ShowModel();
 
   TProjekt* project_;

@@ -7,8 +7,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -122,8 +122,7 @@ void MainWindow::CreateMenus() {
     };
   };
   view->addAction(tr("Zoom &In"), QKeySequence::ZoomIn, this, on_diagram(&DiagramView::zoomIn));
-  view->addAction(tr("Zoom &Out"), QKeySequence::ZoomOut, this,
-                  on_diagram(&DiagramView::zoomOut));
+  view->addAction(tr("Zoom &Out"), QKeySequence::ZoomOut, this, on_diagram(&DiagramView::zoomOut));
   view->addAction(tr("&Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] {
     if (DiagramView* diagram = currentDiagram()) diagram->setZoom(100);
   });
@@ -159,6 +158,7 @@ void MainWindow::CreateMenus() {
       {DiagramTool::IdentifyingRelationship, tr("Identifying")},
       {DiagramTool::NonIdentifyingRelationship, tr("Non-identifying")},
       {DiagramTool::RelationshipWithoutMigration, tr("No migration")},
+      {DiagramTool::Inheritance, tr("Inheritance")},
       {DiagramTool::Stamp, tr("Stamp")},
       {DiagramTool::FreeText, tr("Text")},
       {DiagramTool::Process, tr("Process")},
@@ -206,10 +206,10 @@ void MainWindow::CreateMenus() {
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->addAction(tr("&About"), this, [this] {
-    QMessageBox::about(this, tr("About %1").arg(QApplication::applicationDisplayName()),
-                       tr("%1 %2\nDatabase design: models, diagrams and SQL scripts.")
-                           .arg(QApplication::applicationDisplayName(),
-                                QApplication::applicationVersion()));
+    QMessageBox::about(
+        this, tr("About %1").arg(QApplication::applicationDisplayName()),
+        tr("%1 %2\nDatabase design: models, diagrams and SQL scripts.")
+            .arg(QApplication::applicationDisplayName(), QApplication::applicationVersion()));
   });
 }
 
@@ -281,8 +281,7 @@ QString MainWindow::TitleOf(const TProjekt& project, const render::DiagramChoice
   return (project.Modified ? "*" : "") + file + " – " + diagram;
 }
 
-DiagramView* MainWindow::showDiagram(TProjekt* project,
-                                     const render::DiagramChoice& which) {
+DiagramView* MainWindow::showDiagram(TProjekt* project, const render::DiagramChoice& which) {
   for (int i = 0; i < tabs_->count(); ++i) {
     auto* open = qobject_cast<DiagramView*>(tabs_->widget(i));
     if (open && &open->project() == project && open->choice().submodel == which.submodel &&
@@ -336,10 +335,10 @@ bool MainWindow::Save(TProjekt& project, const std::string& path) {
   try {
     project.Save(path);
   } catch (const std::exception& e) {
-    CurrentDialogs().Show(DialogKind::Error,
-                          QFileInfo(QString::fromStdString(path)).fileName().toStdString() +
-                              ": " + e.what(),
-                          DialogButtons::Ok);
+    CurrentDialogs().Show(
+        DialogKind::Error,
+        QFileInfo(QString::fromStdString(path)).fileName().toStdString() + ": " + e.what(),
+        DialogButtons::Ok);
     return false;
   }
   workspace_.Saved(project);

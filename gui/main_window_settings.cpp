@@ -13,8 +13,9 @@ void MainWindow::FillRecentMenu(QMenu& menu) {
   for (const std::string& file : workspace_.RecentFiles()) {
     const QString path = QString::fromStdString(file);
     // "&1 name" gives each item its number as the mnemonic
-    QAction* action = menu.addAction(QString("&%1 %2").arg(++number).arg(QFileInfo(path).fileName()),
-                                     this, [this, path] { openFile(path); });
+    QAction* action =
+        menu.addAction(QString("&%1 %2").arg(++number).arg(QFileInfo(path).fileName()), this,
+                       [this, path] { openFile(path); });
     action->setToolTip(path);
     action->setStatusTip(path);
   }

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/files/glob.h"

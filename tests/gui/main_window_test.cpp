@@ -3,12 +3,12 @@
 // the question about unsaved changes.
 #include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QFile>
 #include <QFileInfo>
-#include <QMenu>
 #include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -18,8 +18,8 @@
 #include <fstream>
 #include <vector>
 
-#include "core/platform/dialogs.h"
 #include "core/model/data_flow.h"
+#include "core/platform/dialogs.h"
 #include "core/project/projekt.h"
 #include "gui/diagram_view.h"
 #include "gui/main_window.h"
@@ -251,7 +251,8 @@ class MainWindowTest : public QObject {
 
     view->selectAll();
     const size_t shapes = view->selectionCount();
-    QVERIFY(shapes > static_cast<size_t>(view->project().Entities.Count()));  // lines, stamps and texts too
+    QVERIFY(shapes >
+            static_cast<size_t>(view->project().Entities.Count()));  // lines, stamps and texts too
     view->zoomToFit();
     const int fitted = view->zoom();
     // one entity selected fills the view (a click beside everything clears the selection first)
@@ -336,7 +337,8 @@ class MainWindowTest : public QObject {
       before = entities.Get(0)->POS;
       const auto* shape = view->entityShape(entity);
       QVERIFY(shape);
-      const QPoint grab = view->pixelOf({shape->X + shape->Width / 2, shape->Y + shape->Height / 2});
+      const QPoint grab =
+          view->pixelOf({shape->X + shape->Width / 2, shape->Y + shape->Height / 2});
       QWidget* surface = view->viewport();
       QTest::mousePress(surface, Qt::LeftButton, {}, grab);
       QCOMPARE(view->selectionCount(), size_t{1});
@@ -407,9 +409,9 @@ class MainWindowTest : public QObject {
     QVERIFY(dialogs_.shown().empty());
   }
 
-  // The placing tools of a submodel (stamp, free text) and of a data-flow level (process,
-  // terminator, data store), the data-flow connector and its refusal, and a moved symbol's
-  // position kept in the model.
+  // The placing tools of a submodel (stamp, free text, entity), the inheritance tool, those of a
+  // data-flow level (process, terminator, data store), the data-flow connector and its refusal,
+  // and a moved symbol's position kept in the model.
   void placesSymbolsAndDrawsDataFlows() {
     MainWindow window;
     window.resize(1000, 800);
@@ -431,6 +433,41 @@ class MainWindowTest : public QObject {
     QCOMPARE(project.Stamps.Count(), 1);
     QCOMPARE(project.FreeTexts.Count(), 1);
     QVERIFY(!window.findChild<QAction*>("tool8")->isVisible());  // no processes on a submodel
+
+    // two entities joined by the inheritance tool: a symbol between them, the subtype's copies
+    place(DiagramTool::Entity, {100, 300});
+    place(DiagramTool::Entity, {500, 300});
+    const auto& entities = project.Entities;
+    QCOMPARE(entities.Count(), 2);
+    auto* key = project.Attributes.AddNew();  // the super-type's key, for the copy to show
+    key->IDENT = entities.Get(0)->ID;
+    key->PK = true;
+    view->rebuild();
+    const auto centre = [&](int i) {
+      return view->pixelOf(view->entityShape(entities.Get(i)->ID)->Center());
+    };
+    window.findChild<QAction*>("tool5")->trigger();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, centre(0));
+    QTest::mouseMove(view->viewport(), (centre(0) + centre(1)) / 2);
+    QTest::mouseMove(view->viewport(), centre(1));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, centre(1));
+    QCOMPARE(project.Inherits.Count(), 1);
+    QCOMPARE(project.InheritRelations.Count(), 2);
+    int inherited = 0;
+    for (const auto& a : project.Attributes)
+      inherited += a.IDENT == entities.Get(1)->ID && a.INHERIT;
+    QCOMPARE(inherited, 1);
+    // the symbol, between the two, deleted with its links once the user agrees
+    const dravelin::TPoint node = project.Inherits.Get(0)->POS;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->pixelOf({node.x + 15, node.y + 15}));
+    dialogs_.Answer(DialogResult::Yes);
+    QVERIFY(view->deleteSelection());
+    QCOMPARE(project.Inherits.Count(), 0);
+    QCOMPARE(project.InheritRelations.Count(), 0);
+    QCOMPARE(
+        dialogs_.messages().back(),
+        std::string("Delete the inheritance from the model, with everything that depends on it?"));
 
     window.showDiagram(&project, {0, 0});
     view = window.currentDiagram();
@@ -472,7 +509,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(flow.ToId, project.Processes.Get(0)->ID);
     connect(terminator, store);  // no process at either end
     QCOMPARE(flows_here(), 1);
-    QCOMPARE(dialogs_.shown().size(), size_t{1});
+    QCOMPARE(dialogs_.shown().size(), size_t{2});
 
     // a symbol moved by the pointer keeps its new place in the model
     const dravelin::TPoint before = project.Terminators.Get(0)->POS;
@@ -545,7 +582,8 @@ class MainWindowTest : public QObject {
     QTest::mouseRelease(surface, Qt::LeftButton, {}, centre(made.ID));
     QCOMPARE(project.Relations.Count(), relations + 1);
     size_t migrated = 0;
-    for (const auto& a : project.Attributes) migrated += a.IDENT == made.ID && a.PK && a.IsForeignKey();
+    for (const auto& a : project.Attributes)
+      migrated += a.IDENT == made.ID && a.PK && a.IsForeignKey();
     QCOMPARE(migrated, parent_keys);
     Screenshot(&window, "new-relationship");
 
