@@ -1,5 +1,5 @@
-// The diagram window's commands on the whole diagram: selecting everything, the grid options of
-// the submodel, and the automatic layout.
+// The diagram window's commands beyond the pointer: selecting everything, lining boxes up,
+// finding and renaming, the grid options of the submodel, and the automatic layout.
 #include <QApplication>
 #include <algorithm>
 #include <vector>
