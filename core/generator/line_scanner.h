@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/generator/line_program.h"
 #include "core/generator/sablona.h"
 #include "core/platform/text.h"
 
@@ -12,6 +13,11 @@ namespace dravelin {
 
 // What a condition line produces: a one-character text of code 0, which ExpandLines drops.
 inline constexpr std::string_view kConditionMarker{"\0", 1};
+
+// Compiles a line into its elements, with their programs when the sablona runs compiled. With
+// `condition_lines` a leading "{" makes it a condition line (as ExpandLine reads it), otherwise
+// an inline condition (as ExpandActiveElements does). Faults become elements raised in their place.
+LineProgram CompileLine(tsablona& sablona, std::string_view line, bool condition_lines);
 
 // Expands a template: each line through ExpandLine with one switch (initially on) for the whole
 // list; every line produced while the switch is on, other than the condition marker, is appended
