@@ -6,73 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "core/generator/line_scanner.h"
-#include "core/generator/map_host.h"
-#include "core/generator/sablona.h"
-#include "core/platform/calc_error.h"
-#include "core/platform/text.h"
+#include "support/language_host.h"
 
 namespace dravelin {
 namespace {
 
-// A host with variables of every kind and macros that evaluate their arguments again (as the
-// generator's do) and log what they are called with.
-struct Side {
-  MapHost host;
-  tsablona sablona{host};
-  std::string log;
-
-  explicit Side(bool compiled, char delimiter = '\'') {
-    sablona.SetCompiled(compiled);
-    sablona.SetStringTerm(delimiter);
-    host.SetText("COLNAME", "id");
-    host.SetText("EMPTYTEXT", "");
-    host.SetText("C2", "%");
-    host.SetBool("NOTNULL", true);
-    host.SetReal("LEN", 10);
-    const auto arg = [](const std::vector<std::string>& args, size_t i) {
-      return i < args.size() ? args[i] : std::string();
-    };
-    host.SetMacro("MACRO2", [this, arg](const std::vector<std::string>& a) {
-      return sablona.EvalText(arg(a, 0));
-    });
-    host.SetMacro("IFF", [this, arg](const std::vector<std::string>& a) {
-      return sablona.EvalText(sablona.EvalCondition(arg(a, 0)) ? arg(a, 1) : arg(a, 2));
-    });
-    host.SetMacro("LOG", [this](const std::vector<std::string>& a) {
-      for (const std::string& s : a) log += "[" + s + "]";
-      log += ";";
-      return std::string("logged");
-    });
-    host.SetMacro("FORCOL", [](const std::vector<std::string>&) { return std::string("a\rb"); });
-    host.on_string = [this](std::string& s) { s = ExpandActiveElements(sablona, s); };
-    host.on_message = [this](const std::string& m) { log += "msg:" + m + ";"; };
-  }
-
-  // What evaluating `text` gives: the value or the failure, and the macros' log.
-  std::string Outcome(const std::string& text, bool as_lines) {
-    log.clear();
-    std::ostringstream out;
-    try {
-      if (as_lines) {
-        out << "lines:" << ExpandLines(sablona, SplitLines(text));
-      } else {
-        const CalcResult r = sablona.Evaluate(text);
-        out << "type " << static_cast<int>(r.type) << ":" << r.real << "|" << r.text << "|"
-            << r.boolean;
-      }
-    } catch (const ECalcError& e) {
-      out << "error:" << e.what() << "@" << e.Position();
-    } catch (const EGenerationCancelled& e) {
-      out << "cancel:" << e.what();
-    }
-    return out.str() + " log:" + log;
-  }
-};
+using Side = test::LanguageHost;
 
 // Compares both ways, twice each, so the second compiled run reuses what the first compiled.
 void ExpectSame(Side& compiled, Side& plain, const std::string& text, bool as_lines) {
