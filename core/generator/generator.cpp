@@ -55,7 +55,7 @@ const std::unordered_map<std::string, OptionField>& OptionFields() {
 
 // Every fixed variable by each of its names: an option or a context value slot. Names of attribute
 // values also answer with ATTR for ATR, and the values of other spellings under those spellings.
-// A variable's index in Entries() is the handle compiled expressions push it by.
+// A variable's index in `entries` is the handle compiled expressions push it by.
 struct FixedVariable {
   OptionField option = nullptr;  // set for options
   GenValue slot{};               // otherwise the context value
