@@ -246,7 +246,9 @@ bool Tgenerator::UserVar(const std::string& upper_name, TZasobnik& stack) {
   return ReadUserVariable(upper_name, stack);
 }
 
-void Tgenerator::UserString(std::string& text) { text = ExpandActiveElements(sablona_, text); }
+void Tgenerator::UserString(std::string& text) {
+  if (HasActiveElements(text)) text = ExpandActiveElements(sablona_, text);
+}
 
 void Tgenerator::UserMessage(const std::string& text) {
   if (message_hook_) message_hook_(0, text);

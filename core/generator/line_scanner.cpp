@@ -166,7 +166,7 @@ LineProgram CompileLine(tsablona& sablona, std::string_view line, bool condition
 
 std::string ExpandActiveElements(tsablona& sablona, std::string_view line) {
   // most string literals hold no active element: nothing to look up
-  if (line.find_first_of("%@{") == std::string_view::npos) return std::string(line);
+  if (!HasActiveElements(line)) return std::string(line);
   std::string out;
   out.reserve(line.size() + 16);
   AppendLine(sablona, line, false, out);

@@ -35,6 +35,12 @@ std::string ExpandLines(tsablona& sablona, const TextLines& lines);
 // 1-based character offsets in the line, or in the expression for evaluation errors.
 std::string ExpandLine(tsablona& sablona, std::string_view line, bool& switch_on);
 
+// Whether the text holds a "%", "@" or "{", the marks of active elements; without them its
+// expansion by ExpandActiveElements is the text itself.
+inline bool HasActiveElements(std::string_view text) {
+  return text.find_first_of("%@{") != std::string_view::npos;
+}
+
 // Expands the active elements of one line as if the switch were on and the line were no condition
 // line (a leading "{" is an inline condition): how string literals are expanded. Throws as
 // ExpandLine.
