@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/generator/calc.h"
+#include "core/generator/functions.h"
 #include "core/platform/calc_error.h"
 #include "tests/support/language_host.h"
 
@@ -39,8 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           c->ErrDivZero = (mode & 16) != 0;
         }
         calc.Expression.assign(text);
+        SeedCalcRandom(1);
         calc.Evaluate();
         const TCalc::Program program = compiled_calc.Compile(text);
+        SeedCalcRandom(1);
         compiled_calc.Evaluate(program);
         if (calc.Failed() != compiled_calc.Failed() ||
             calc.ResultType() != compiled_calc.ResultType() ||

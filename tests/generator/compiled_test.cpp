@@ -72,6 +72,7 @@ TEST(Compiled, AgreesOnRandomExpressionsAndLines) {
       "nosuch", "TRUE", "CR", "+",    "-",           "*",       "/",       "^",    "=",
       "<>",  "<=",  ">",     "and",   "or",          "not",     "(",       ")",    ",",
       "LOG(", "MACRO2('", "')", "IFF(", "UPPER(", "LENGTH(", "INTTOSTR(", "'", "%", "@FORCOL(",
+      "RND(", "RAND(",
       "{",   "}",   " ",     "\r",    "ž",           "?",       "1.2.3",   "@",    "COPY("};
   std::mt19937 random(20261214);
   std::uniform_int_distribution<size_t> piece(0, std::size(kPieces) - 1), length(1, 12);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/generator/functions.h"
 #include "core/generator/line_scanner.h"
 #include "core/generator/map_host.h"
 #include "core/generator/sablona.h"
@@ -52,9 +53,11 @@ struct LanguageHost {
   }
 
   // What evaluating `text` as an expression, or expanding it as template lines, gives: the value
-  // or the failure (message and position, or the cancellation), and the log it wrote.
+  // or the failure (message and position, or the cancellation), and the log it wrote. RND and
+  // RAND start from the same seed every time.
   std::string Outcome(std::string_view text, bool as_lines) {
     log.clear();
+    SeedCalcRandom(1);
     std::ostringstream out;
     try {
       if (as_lines) {
