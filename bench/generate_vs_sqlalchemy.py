@@ -1,7 +1,9 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """End-to-end `dravelin generate` against SQLAlchemy's DDL compile of the same schema.
 
-    python3 bench/generate_vs_sqlalchemy.py BUILD_DIR [ENTITIES ...]   (default 1000 10000 40000)
+    /usr/bin/python3 bench/generate_vs_sqlalchemy.py BUILD_DIR [ENTITIES ...]
+
+(the system Python, which has the python3-sqlalchemy package; sizes 1000 10000 40000 by default)
 
 For each size, build/bench/write_large_model writes the large benchmark model on PostgreSQL (ID 30)
 as a binary model file with every kind of statement switched on. One run of `dravelin generate`
@@ -77,7 +79,8 @@ def schema_of(script):
                 args.append(sa.CheckConstraint(c.group(6), name=c.group(5)))
             default = sa.text(c.group(3)) if c.group(3) else None
             items.append(sa.Column(c.group(1), column_type(c.group(2)), *args,
-                                   nullable=not c.group(4), server_default=default))
+                                   nullable=not c.group(4), server_default=default,
+                                   autoincrement=False))
         tables[name] = sa.Table(name, md, *items)
     indexes = []
     for m in re.finditer(r"^create (unique )?index (\w+) on (\w+) \((.*)\);", script, re.M):
