@@ -1,5 +1,6 @@
 // Speed of the template language on what a generation does most: column lines with a few
-// variables and one IF, expanded once per column of every table.
+// variables and one IF, expanded once per column of every table; each compiled (argument 1) and
+// through the one-pass interpreter (0).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -17,7 +18,8 @@ using namespace dravelin;
 struct ColumnHost {
   MapHost host;
   tsablona sablona{host};
-  ColumnHost() {
+  explicit ColumnHost(const benchmark::State& state) {
+    sablona.SetCompiled(state.range(0) != 0);
     host.SetText("COLNAME", "CUSTOMER_NAME");
     host.SetText("TYPSQL", "VARCHAR(50)");
     host.SetText("DEFAULTVALUE", "'unknown'");
@@ -35,34 +37,34 @@ constexpr const char* kColumnLine =
 constexpr int kExpressionsPerLine = 6;
 
 void BM_EvalVariable(benchmark::State& state) {
-  ColumnHost h;
+  ColumnHost h(state);
   for (auto _ : state) benchmark::DoNotOptimize(h.sablona.EvalText("COLNAME"));
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_EvalVariable);
+BENCHMARK(BM_EvalVariable)->Arg(1)->Arg(0);
 
 void BM_EvalIf(benchmark::State& state) {
-  ColumnHost h;
+  ColumnHost h(state);
   for (auto _ : state) benchmark::DoNotOptimize(h.sablona.EvalText("IF(NOTNULL, ' NOT NULL', '')"));
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_EvalIf);
+BENCHMARK(BM_EvalIf)->Arg(1)->Arg(0);
 
 void BM_EvalArithmetic(benchmark::State& state) {
-  ColumnHost h;
+  ColumnHost h(state);
   for (auto _ : state)
     benchmark::DoNotOptimize(h.sablona.Evaluate("ROUND(2, (1 + 2) * 3.5 / 7 - 2^3)"));
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_EvalArithmetic);
+BENCHMARK(BM_EvalArithmetic)->Arg(1)->Arg(0);
 
 // items/s counts evaluated expressions, so it compares directly with the single ones above.
 void BM_ExpandColumnLine(benchmark::State& state) {
-  ColumnHost h;
+  ColumnHost h(state);
   for (auto _ : state) benchmark::DoNotOptimize(ExpandActiveElements(h.sablona, kColumnLine));
   state.SetItemsProcessed(state.iterations() * kExpressionsPerLine);
 }
-BENCHMARK(BM_ExpandColumnLine);
+BENCHMARK(BM_ExpandColumnLine)->Arg(1)->Arg(0);
 
 }  // namespace
 

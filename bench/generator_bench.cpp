@@ -1,5 +1,6 @@
 // Generating the complete script of the large model on every shipped platform, with every kind
-// of statement switched on.
+// of statement switched on, with the compiled templates (second argument 1) and with the one-pass
+// interpreter that scans every expression at each evaluation (0).
 #include <benchmark/benchmark.h>
 
 #include "core/generator/generation_run.h"
@@ -12,12 +13,14 @@ namespace {
 void BM_Generate(benchmark::State& state) {
   const auto p = MakeLargeModelOn(static_cast<int32_t>(state.range(0)));
   for (const RunSwitch& s : RunSwitches()) p.get()->*(s.project_switch) = true;
-  state.SetLabel(p->TypeSet->NAME.str());
+  const bool compiled = state.range(1) != 0;
+  state.SetLabel(p->TypeSet->NAME.str() + (compiled ? "" : " (interpreted)"));
   const RunSettings settings = SettingsFromProject(*p);
   size_t bytes = 0;
   uint64_t expansions = 0;
   for (auto _ : state) {
     Tgenerator generator(*p);
+    generator.SetCompiled(compiled);
     bytes = GenerateScript(*p, generator, settings).size();
     expansions = generator.Expansions();
   }
@@ -27,7 +30,7 @@ void BM_Generate(benchmark::State& state) {
   state.counters["tables"] = static_cast<double>(settings.tables.size());
 }
 BENCHMARK(BM_Generate)
-    ->Arg(10)->Arg(80)->Arg(20)->Arg(30)->Arg(40)->Arg(50)->Arg(60)
+    ->ArgsProduct({{10, 80, 20, 30, 40, 50, 60}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -31,6 +31,7 @@ struct GenerateArgs {
   std::optional<size_t> max_script_size;
   bool no_check = false;  // skip the model check
   bool force = false;     // generate despite the check's errors
+  bool interpreted = false;  // scan every expression at each evaluation instead of compiling
 };
 
 Tgenerator* running = nullptr;
@@ -132,6 +133,7 @@ int RunGenerate(const GenerateArgs& args) {
         const bool to_stdout = output.empty() || output == "-";
 
         Tgenerator generator(project);
+        generator.SetCompiled(!args.interpreted);
         settings.file_access = TemplateFileAccess(args.model, global);
         settings.file_access.read_anywhere = args.allow_paths;
         settings.file_access.write_dir = args.template_output;
@@ -232,6 +234,9 @@ void RegisterGenerateCommand(CLI::App& app) {
                      "generate even when the model check finds errors (the report still goes to "
                      "stderr)")
       ->excludes("--no-check");
+  generate->add_flag("--interpreted", args->interpreted,
+                     "evaluate the templates with the one-pass interpreter instead of compiling "
+                     "them (slower; the script is the same)");
   generate->callback([args] { ExitStatus() = RunGenerate(*args); });
 }
 

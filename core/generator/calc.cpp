@@ -51,7 +51,8 @@ uint8_t TCalc::BasePriority(uint8_t kind) {
   }
 }
 
-void TCalc::Evaluate() {
+template <class Body>
+void TCalc::Guarded(Body body) {
   failed_ = false;
   result_type_ = CalcType::kReal;
   result_real_ = 0;
@@ -62,9 +63,11 @@ void TCalc::Evaluate() {
       initialised_ = true;
       if (Oninitfunc) Oninitfunc(*this);
     }
-    Run();
+    body();
   } catch (ECalcError& e) {
-    e.SetPositionIfUnknown(Utf8Length(std::string_view(Expression).substr(0, token_start_)) + 1);
+    e.SetPositionIfUnknown(
+        program_ ? column_
+                 : Utf8Length(std::string_view(Expression).substr(0, token_start_)) + 1);
     failed_ = true;
     if (OnError) OnError(*this);
     if (RaiseError) throw;
@@ -77,6 +80,16 @@ void TCalc::Evaluate() {
   }
 }
 
+void TCalc::Evaluate() {
+  program_ = nullptr;
+  Guarded([this] { Run(); });
+}
+
+void TCalc::Evaluate(const Program& program) {
+  program_ = &program;
+  Guarded([this] { RunProgram(); });
+}
+
 void TCalc::Run() {
   values_.Clear();
   pos_ = token_start_ = 0;
@@ -84,42 +97,78 @@ void TCalc::Run() {
   operator_count_ = 0;
   previous_ = kNone;
   CountParentheses();
-  for (NextToken(); token_ != kEnd; previous_ = token_, NextToken()) {
-    switch (token_) {
-      case kNumber:
-        values_.PushReal(token_number_);
-        break;
-      case kString: {
-        std::string text(token_text_);
-        if (OnUserString)
-          OnUserString(text);
-        else if (OnUserMessage)
-          OnUserMessage(*this, "chyba");  // a host that forgot the string hook hears of it
-        values_.PushString(std::move(text));
-        break;
+  for (NextToken(); token_ != kEnd; previous_ = token_, NextToken()) Dispatch();
+  Finish();
+}
+
+void TCalc::RunProgram() {
+  values_.Clear();
+  operator_count_ = 0;
+  column_ = 1;
+  for (const Program::Step& s : program_->steps) {
+    step_ = &s;
+    token_ = s.kind;
+    token_code_ = s.code;
+    token_text_ = s.text;
+    token_number_ = s.number;
+    depth_ = s.depth;
+    column_ = s.column;
+    Dispatch();
+  }
+  if (program_->faulty) {
+    column_ = program_->fault_column;
+    throw ECalcError(program_->fault_message, program_->fault_position);
+  }
+  column_ = program_->end_column;
+  Finish();
+}
+
+void TCalc::Dispatch() {
+  switch (token_) {
+    case kNumber:
+      values_.PushReal(token_number_);
+      break;
+    case kString: {
+      std::string text(token_text_);
+      if (OnUserString)
+        OnUserString(text);
+      else if (OnUserMessage)
+        OnUserMessage(*this, "chyba");  // a host that forgot the string hook hears of it
+      values_.PushString(std::move(text));
+      break;
+    }
+    case kVariable:
+      if (program_) {
+        PushVariable(step_->text, step_->variable);
+      } else {
+        UpperCaseInto(token_text_, variable_name_);
+        PushVariable(variable_name_, BuiltinVariable(variable_name_));
       }
-      case kVariable:
-        PushVariable();
-        break;
-      case kComma:
-        PopOperatorsFrom(static_cast<uint8_t>(BasePriority(kComma) + 9 * depth_));
-        break;
-      case kMacro:
-        if (Onusermacro) values_.PushString(Onusermacro(*this, std::string(token_text_)));
-        break;
-      case kOpen:
-      case kClose:
-        break;  // the scanner already changed the depth
-      case kUnknown:
-        throw ECalcError("Chyba " + std::string(token_text_));
-      default: {
-        const auto priority = static_cast<uint8_t>(BasePriority(token_) + 9 * depth_);
-        PopOperatorsFrom(priority);
-        PushOperator(priority);
-        break;
-      }
+      break;
+    case kComma:
+      PopOperatorsFrom(static_cast<uint8_t>(BasePriority(kComma) + 9 * depth_));
+      break;
+    case kMacro:
+      if (program_ && step_->split && OnMacroCall)
+        values_.PushString(OnMacroCall(*this, step_->macro_name, step_->macro_args));
+      else if (Onusermacro)
+        values_.PushString(Onusermacro(*this, std::string(token_text_)));
+      break;
+    case kOpen:
+    case kClose:
+      break;  // the scanner already changed the depth
+    case kUnknown:
+      throw ECalcError("Chyba " + std::string(token_text_));
+    default: {
+      const auto priority = static_cast<uint8_t>(BasePriority(token_) + 9 * depth_);
+      PopOperatorsFrom(priority);
+      PushOperator(priority);
+      break;
     }
   }
+}
+
+void TCalc::Finish() {
   PopOperatorsFrom(0);
 
   if (values_.IsEmpty()) throw ECalcError("Empty stack");
@@ -138,19 +187,35 @@ void TCalc::Run() {
   if (!values_.IsEmpty()) throw ECalcError("Neni vyprazdnen zasobnik");
 }
 
-void TCalc::PushVariable() {
-  std::string& name = variable_name_;
-  UpperCaseInto(token_text_, name);
-  if (name == "TRUE") {
-    values_.PushBool(true);
-  } else if (name == "FALSE") {
-    values_.PushBool(false);
-  } else if (name == "CR") {
-    values_.PushString("\r");
-  } else if (name == "TB") {
-    values_.PushString("\t");
-  } else if (!OnUserVar || !OnUserVar(*this, name, values_)) {
-    throw ECalcError("Proměnná \"" + name + "\" není nalezena");
+int32_t TCalc::BuiltinVariable(const std::string& name) {
+  if (name == "TRUE") return kTrue;
+  if (name == "FALSE") return kFalse;
+  if (name == "CR") return kCr;
+  if (name == "TB") return kTab;
+  return kByName;
+}
+
+void TCalc::PushVariable(const std::string& name, int32_t handle) {
+  switch (handle) {
+    case kTrue:
+      values_.PushBool(true);
+      break;
+    case kFalse:
+      values_.PushBool(false);
+      break;
+    case kCr:
+      values_.PushString("\r");
+      break;
+    case kTab:
+      values_.PushString("\t");
+      break;
+    case kByName:
+      if (!OnUserVar || !OnUserVar(*this, name, values_))
+        throw ECalcError("Proměnná \"" + name + "\" není nalezena");
+      break;
+    default:
+      OnSlotVar(*this, handle, values_);
+      break;
   }
 }
 

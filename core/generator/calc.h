@@ -1,6 +1,7 @@
-// TCalc: the evaluator of one template expression. It scans and evaluates in one pass with an
-// operator stack and a value stack, without building a tree; variables, macros, string literals
-// and messages are answered by the host through the hooks.
+// TCalc: the evaluator of one template expression. It evaluates with an operator stack and a value
+// stack, without building a tree, either scanning the text as it goes (Evaluate) or from the tokens
+// of a Program compiled once (Evaluate(program)); both run the same operator and function code.
+// Variables, macros, string literals and messages are answered by the host through the hooks.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/generator/seznam_funkci.h"
 #include "core/generator/zasobnik.h"
@@ -26,6 +28,42 @@ class TCalc {
   // Runs the host's function of that code (500 and up) on the stack.
   using TUsercalc = std::function<void(TCalc& sender, uint16_t code, TZasobnik& stack)>;
   using TNotify = std::function<void(TCalc& sender)>;
+  // Answers a handle (0 and up) for a variable (upper-cased name) whose value never depends on
+  // anything but the handle and the host's state, or -1 to have it looked up by name each time.
+  using TResolveVar = std::function<int32_t(const std::string& name)>;
+  // Pushes the value of a variable by the handle OnResolveVar gave for it.
+  using TSlotVar = std::function<void(TCalc& sender, int32_t handle, TZasobnik& stack)>;
+  // Runs a macro of a compiled expression, its call already split into name and raw arguments.
+  using TMacroCall = std::function<std::string(TCalc& sender, const std::string& name,
+                                               const std::vector<std::string>& args)>;
+  // Splits a macro call text into its name and raw arguments (at compile time).
+  using TSplitMacro = std::function<std::vector<std::string>(std::string_view call,
+                                                             std::string& name)>;
+
+  // An expression scanned once: its tokens with their values, variables resolved, macro calls
+  // split, and the first scanning fault, raised when evaluation reaches it (as the one-pass scan
+  // raises it after evaluating what comes before). Valid for the evaluator's function table and
+  // the StringTerm it was compiled with.
+  struct Program {
+    struct Step {
+      uint8_t kind = 0;
+      uint8_t depth = 0;   // parenthesis depth at the token
+      uint16_t code = 0;   // function code
+      int32_t variable = -1;  // variable handle (built-in ones below -1)
+      uint32_t column = 1;    // 1-based character position of the token
+      double number = 0;
+      std::string text;  // string literal, upper-cased variable name, macro call text, bad token
+      bool split = false;  // macro_name and macro_args hold the call's parts
+      std::string macro_name;
+      std::vector<std::string> macro_args;
+    };
+    std::vector<Step> steps;
+    uint32_t end_column = 1;  // where the end of the expression is
+    bool faulty = false;
+    std::string fault_message;
+    size_t fault_position = 0;  // the fault's own position, 0 when it has none
+    uint32_t fault_column = 1;  // the position of the token being scanned
+  };
 
   // Uses `functions` to recognise calls (it must outlive the evaluator); null means the built-in
   // table.
@@ -43,11 +81,21 @@ class TCalc {
   TUsercalc Onuserfunc;
   TNotify Oninitfunc;  // called once, before the first evaluation of this evaluator
   TNotify OnError;     // called whenever an evaluation fails
+  TResolveVar OnResolveVar;  // optional; used by Compile
+  TSlotVar OnSlotVar;        // required when OnResolveVar gives handles
+  TMacroCall OnMacroCall;    // used for compiled calls when set, otherwise Onusermacro
+  TSplitMacro OnSplitMacro;  // optional; used by Compile for OnMacroCall
 
   // Evaluates Expression. On failure sets Failed(), calls OnError and, when RaiseError is set,
   // rethrows the ECalcError (with its position in the expression); otherwise returns quietly.
   // A generation cancelled by a hook always passes through.
   void Evaluate();
+  // Evaluates a compiled expression exactly as Evaluate does its text (results, errors and their
+  // positions, hooks), without scanning. The program must outlive the call.
+  void Evaluate(const Program& program);
+  // Scans `expression` into a Program with this evaluator's functions, StringTerm and hooks
+  // (OnResolveVar, OnSplitMacro). Never throws ECalcError: a scanning fault is kept in the program.
+  Program Compile(std::string_view expression);
 
   // The outcome of the last Evaluate: the result's type and its value of that type (the other two
   // stay 0, empty and false).
@@ -100,14 +148,23 @@ class TCalc {
     uint16_t code;
   };
 
+  // Built-in variable handles.
+  static constexpr int32_t kByName = -1, kTrue = -2, kFalse = -3, kCr = -4, kTab = -5;
+
   void Run();
+  void RunProgram();
+  template <class Body>
+  void Guarded(Body body);
+  void Dispatch();
+  void Finish();
   void CountParentheses() const;
   void NextToken();
   void ScanNumber();
   void ScanIdentifier();
   void ScanString();
   void ScanMacroCall(size_t name_start);
-  void PushVariable();
+  static int32_t BuiltinVariable(const std::string& upper_name);
+  void PushVariable(const std::string& upper_name, int32_t handle);
   void PushOperator(uint8_t priority);
   void PopOperatorsFrom(uint8_t priority);
   void Apply(const PendingOperator& op);
@@ -123,6 +180,9 @@ class TCalc {
   // its start for error positions, the previous token's kind and the parenthesis depth.
   size_t pos_ = 0;
   size_t token_start_ = 0;
+  const Program* program_ = nullptr;  // the program being evaluated, null while scanning
+  const Program::Step* step_ = nullptr;  // its current step
+  uint32_t column_ = 1;               // the current token's position in a program
   uint8_t token_ = kNone;
   uint8_t previous_ = kNone;
   std::string_view token_text_;

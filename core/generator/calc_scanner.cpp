@@ -1,4 +1,5 @@
-// The scanning half of TCalc: the parenthesis pre-count and the tokens of the language.
+// The scanning half of TCalc: the parenthesis pre-count, the tokens of the language and the
+// compilation of an expression into its tokens.
 #include <charconv>
 #include <limits>
 
@@ -206,6 +207,61 @@ void TCalc::ScanString() {
   token_ = kString;
   token_text_ = std::string_view(e).substr(pos_ + 1, close - pos_ - 1);
   pos_ = close + 1;
+}
+
+TCalc::Program TCalc::Compile(std::string_view expression) {
+  Program program;
+  Expression.assign(expression);
+  pos_ = token_start_ = 0;
+  depth_ = 0;
+  previous_ = kNone;
+  // Character positions, counted on from the previous token's start.
+  size_t counted_to = 0;
+  uint32_t column = 1;
+  const auto column_at = [&](size_t byte) {
+    column += static_cast<uint32_t>(
+        Utf8Length(std::string_view(Expression).substr(counted_to, byte - counted_to)));
+    counted_to = byte;
+    return column;
+  };
+  try {
+    CountParentheses();
+    for (NextToken(); token_ != kEnd; previous_ = token_, NextToken()) {
+      Program::Step& s = program.steps.emplace_back();
+      s.kind = token_;
+      s.depth = static_cast<uint8_t>(depth_);
+      s.code = token_code_;
+      s.column = column_at(token_start_);
+      s.number = token_number_;
+      switch (token_) {
+        case kVariable:
+          UpperCaseInto(token_text_, s.text);
+          s.variable = BuiltinVariable(s.text);
+          if (s.variable == kByName && OnResolveVar) s.variable = OnResolveVar(s.text);
+          break;
+        case kMacro:
+          s.text.assign(token_text_);
+          if (OnSplitMacro) {
+            s.macro_args = OnSplitMacro(s.text, s.macro_name);
+            s.split = true;
+          }
+          break;
+        case kString:
+        case kUnknown:
+          s.text.assign(token_text_);
+          break;
+        default:
+          break;
+      }
+    }
+    program.end_column = column_at(token_start_);
+  } catch (const ECalcError& e) {
+    program.faulty = true;
+    program.fault_message = e.what();
+    program.fault_position = e.Position();
+    program.fault_column = column_at(token_start_);
+  }
+  return program;
 }
 
 }  // namespace dravelin

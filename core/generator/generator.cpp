@@ -55,12 +55,17 @@ const std::unordered_map<std::string, OptionField>& OptionFields() {
 
 // Every fixed variable by each of its names: an option or a context value slot. Names of attribute
 // values also answer with ATTR for ATR, and the values of other spellings under those spellings.
+// A variable's index in `entries` is the handle compiled expressions push it by.
 struct FixedVariable {
   OptionField option = nullptr;  // set for options
   GenValue slot{};               // otherwise the context value
 };
-const std::unordered_map<std::string, FixedVariable>& FixedVariables() {
-  static const std::unordered_map<std::string, FixedVariable> table = [] {
+struct FixedVariableTable {
+  std::vector<FixedVariable> entries;
+  std::unordered_map<std::string, int32_t> handles;
+};
+const FixedVariableTable& FixedVariables() {
+  static const FixedVariableTable table = [] {
     std::unordered_map<std::string, FixedVariable> t;
     for (const auto& [name, field] : OptionFields()) t[name].option = field;
 #define DRAVELIN_VALUE_SLOT(name, is_bool) t[#name].slot = GenValue::name;
@@ -74,7 +79,12 @@ const std::unordered_map<std::string, FixedVariable>& FixedVariables() {
     for (const auto& [name, v] : t)
       if (name.rfind("ATR", 0) == 0) attr.emplace_back("ATTR" + name.substr(3), v);
     t.insert(attr.begin(), attr.end());
-    return t;
+    FixedVariableTable out;
+    for (const auto& [name, v] : t) {
+      out.handles.emplace(name, static_cast<int32_t>(out.entries.size()));
+      out.entries.push_back(v);
+    }
+    return out;
   }();
   return table;
 }
@@ -175,17 +185,28 @@ void Tgenerator::RefreshProjectValues() {
   SetText(GenValue::AFTERSCRIPT, JoinLines(project_.SCRIPTAFTER, "\r\n"));
 }
 
+int32_t Tgenerator::VarHandle(const std::string& upper_name) {
+  const auto& handles = FixedVariables().handles;
+  const auto it = handles.find(upper_name);
+  return it == handles.end() ? -1 : it->second;
+}
+
+void Tgenerator::PushVar(int32_t handle, TZasobnik& stack) {
+  const FixedVariable& fixed = FixedVariables().entries[static_cast<size_t>(handle)];
+  if (fixed.option) {
+    stack.PushVarBool(Options.*(fixed.option));
+    return;
+  }
+  const Value& v = values_[static_cast<size_t>(fixed.slot)];
+  if (v.is_bool)
+    stack.PushVarBool(v.b);
+  else
+    stack.PushVarString(v.s);
+}
+
 bool Tgenerator::UserVar(const std::string& upper_name, TZasobnik& stack) {
-  if (const auto it = FixedVariables().find(upper_name); it != FixedVariables().end()) {
-    if (it->second.option) {
-      stack.PushVarBool(Options.*(it->second.option));
-      return true;
-    }
-    const Value& v = values_[static_cast<size_t>(it->second.slot)];
-    if (v.is_bool)
-      stack.PushVarBool(v.b);
-    else
-      stack.PushVarString(v.s);
+  if (const int32_t handle = VarHandle(upper_name); handle >= 0) {
+    PushVar(handle, stack);
     return true;
   }
   std::string name = upper_name;
@@ -225,7 +246,9 @@ bool Tgenerator::UserVar(const std::string& upper_name, TZasobnik& stack) {
   return ReadUserVariable(upper_name, stack);
 }
 
-void Tgenerator::UserString(std::string& text) { text = ExpandActiveElements(sablona_, text); }
+void Tgenerator::UserString(std::string& text) {
+  if (HasActiveElements(text)) text = ExpandActiveElements(sablona_, text);
+}
 
 void Tgenerator::UserMessage(const std::string& text) {
   if (message_hook_) message_hook_(0, text);

@@ -115,11 +115,17 @@ class Tgenerator : public TemplateHost {
   // current table), so expressions can be tried against one table outside a run.
   void SetCurrentEntity(TEntita* entity) { SetEntity(entity); }
 
+  // Whether templates run compiled (the default) or through the one-pass interpreter, which scans
+  // every expression at each evaluation; both give the same script and the same errors.
+  void SetCompiled(bool on) { sablona_.SetCompiled(on); }
+
   // The ten flags of SETFLAG (1-based).
   bool Flag(int n) const { return flags_.at(n - 1); }
 
   // TemplateHost
   bool UserVar(const std::string& name, TZasobnik& stack) override;
+  int32_t VarHandle(const std::string& name) override;
+  void PushVar(int32_t handle, TZasobnik& stack) override;
   std::string UserMacro(const std::string& name, const std::vector<std::string>& args) override;
   void UserString(std::string& text) override;
   void UserMessage(const std::string& text) override;

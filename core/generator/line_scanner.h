@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/generator/line_program.h"
 #include "core/generator/sablona.h"
 #include "core/platform/text.h"
 
@@ -12,6 +13,11 @@ namespace dravelin {
 
 // What a condition line produces: a one-character text of code 0, which ExpandLines drops.
 inline constexpr std::string_view kConditionMarker{"\0", 1};
+
+// Compiles a line into its elements, with their programs when the sablona runs compiled. With
+// `condition_lines` a leading "{" makes it a condition line (as ExpandLine reads it), otherwise
+// an inline condition (as ExpandActiveElements does). Faults become elements raised in their place.
+LineProgram CompileLine(tsablona& sablona, std::string_view line, bool condition_lines);
 
 // Expands a template: each line through ExpandLine with one switch (initially on) for the whole
 // list; every line produced while the switch is on, other than the condition marker, is appended
@@ -28,6 +34,12 @@ std::string ExpandLines(tsablona& sablona, const TextLines& lines);
 // for an "@" not followed by a name and "(" and for an inline "{" without "}". Error positions are
 // 1-based character offsets in the line, or in the expression for evaluation errors.
 std::string ExpandLine(tsablona& sablona, std::string_view line, bool& switch_on);
+
+// Whether the text holds a "%", "@" or "{", the marks of active elements; without them its
+// expansion by ExpandActiveElements is the text itself.
+inline bool HasActiveElements(std::string_view text) {
+  return text.find_first_of("%@{") != std::string_view::npos;
+}
 
 // Expands the active elements of one line as if the switch were on and the line were no condition
 // line (a leading "{" is an inline condition): how string literals are expanded. Throws as

@@ -21,6 +21,20 @@ class TemplateHost {
   // them either way. May throw ECalcError.
   virtual bool UserVar(const std::string& name, TZasobnik& stack) = 0;
 
+  // A handle (0 and up) for the variable `name` (upper-cased) when its value depends only on the
+  // host's state and not on how the name is spelt, so compiled expressions can push it by handle
+  // through PushVar; -1 (the default) has them ask UserVar by name each time. Called when an
+  // expression is compiled; a handle must stay valid for the host's life.
+  virtual int32_t VarHandle(const std::string& name) {
+    (void)name;
+    return -1;
+  }
+  // Pushes the value of the variable of that handle exactly as UserVar would by its name.
+  virtual void PushVar(int32_t handle, TZasobnik& stack) {
+    (void)handle;
+    (void)stack;
+  }
+
   // Runs the macro `name` (as written in the template) with its arguments as raw, unevaluated,
   // untrimmed texts and returns the text it produces. Throws ECalcError on failure (a wrong number
   // of arguments, an unknown template, …) or EGenerationCancelled to end the generation.

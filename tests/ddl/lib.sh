@@ -315,9 +315,10 @@ is_executable() {
   case $1 in firebird1 | firebird3 | postgresql | mysql | sqlite) return 0 ;; *) return 1 ;; esac
 }
 
-# Generates the case's script into OUT with `dravelin generate`; fails with dravelin's message.
+# Generates the case's script into OUT with `dravelin generate` (further arguments are passed
+# on); fails with dravelin's message.
 generate_case() {
-  local dravelin=$1 case_dir=$2 out=$3 model args=()
+  local dravelin=$1 case_dir=$2 out=$3 model args=("${@:4}")
   [ -r "$case_dir/model" ] || die "$case_dir: no model file"
   model=$(head -n 1 "$case_dir/model")
   if [ -f "$case_dir/args" ]; then
