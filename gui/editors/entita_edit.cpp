@@ -59,6 +59,19 @@ QIcon KeyIcon(KeyMark mark) {
   return QIcon(picture);
 }
 
+// One numbered row per object, its cells from column 1 as cells(object) gives them.
+template <class T, class Cells>
+void FillRows(TImpGrid& grid, const WorkingList<T>& list, Cells cells) {
+  grid.setDataRows(static_cast<int>(list.size()));
+  for (size_t i = 0; i < list.size(); ++i) {
+    const int row = static_cast<int>(i) + 1;
+    grid.setCell(row, 0, QString::number(row));
+    grid.setRowObject(row, list[i].get());
+    const std::vector<std::string> texts = cells(*list[i]);
+    for (size_t c = 0; c < texts.size(); ++c) grid.setCell(row, static_cast<int>(c) + 1, Q(texts[c]));
+  }
+}
+
 QPlainTextEdit* TextBox(const char* name) {
   auto* edit = new QPlainTextEdit;
   edit->setObjectName(name);
@@ -349,27 +362,12 @@ void Tf_entita_view::RefreshAttributes(int current) {
 }
 
 void Tf_entita_view::RefreshIndexes() {
-  const auto& indexes = form_.Indexes();
-  g_index_->setDataRows(static_cast<int>(indexes.size()));
-  for (size_t i = 0; i < indexes.size(); ++i) {
-    const int row = static_cast<int>(i) + 1;
-    g_index_->setCell(row, 0, QString::number(row));
-    g_index_->setRowObject(row, indexes[i].get());
-    const std::vector<std::string> cells = form_.IndexRow(*indexes[i]);
-    for (size_t c = 0; c < cells.size(); ++c) g_index_->setCell(row, static_cast<int>(c) + 1, Q(cells[c]));
-  }
+  FillRows(*g_index_, form_.Indexes(), [this](const TIndex& index) { return form_.IndexRow(index); });
 }
 
 void Tf_entita_view::RefreshAlterKeys() {
-  const auto& keys = form_.AlterKeys();
-  g_altkeys_->setDataRows(static_cast<int>(keys.size()));
-  for (size_t i = 0; i < keys.size(); ++i) {
-    const int row = static_cast<int>(i) + 1;
-    g_altkeys_->setCell(row, 0, QString::number(row));
-    g_altkeys_->setRowObject(row, keys[i].get());
-    const std::vector<std::string> cells = form_.AlterKeyRow(*keys[i]);
-    for (size_t c = 0; c < cells.size(); ++c) g_altkeys_->setCell(row, static_cast<int>(c) + 1, Q(cells[c]));
-  }
+  FillRows(*g_altkeys_, form_.AlterKeys(),
+           [this](const TAlterKey& key) { return form_.AlterKeyRow(key); });
 }
 
 void Tf_entita_view::FillTree() {

@@ -232,21 +232,15 @@ void EntityForm::DeleteAlterKey(const TAlterKey& key) {
   Changed = true;
 }
 
-std::vector<std::string> EntityForm::Parents() const {
+std::vector<std::string> EntityForm::Relatives(bool parents) const {
   std::vector<std::string> names;
-  for (const TRelace& r : project_.Relations)
-    if (r.IDENTTO == entity_.ID)
-      if (const TEntita* parent = project_.Entities.FindById(r.IDENTFROM))
-        names.push_back(parent->NAME.str());
-  return names;
-}
-
-std::vector<std::string> EntityForm::Children() const {
-  std::vector<std::string> names;
-  for (const TRelace& r : project_.Relations)
-    if (r.IDENTFROM == entity_.ID)
-      if (const TEntita* child = project_.Entities.FindById(r.IDENTTO))
-        names.push_back(child->NAME.str());
+  for (const TRelace& r : project_.Relations) {
+    const int32_t self = parents ? r.IDENTTO : r.IDENTFROM;
+    const int32_t other = parents ? r.IDENTFROM : r.IDENTTO;
+    if (self == entity_.ID)
+      if (const TEntita* relative = project_.Entities.FindById(other))
+        names.push_back(relative->NAME.str());
+  }
   return names;
 }
 

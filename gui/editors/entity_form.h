@@ -90,8 +90,8 @@ class EntityForm {
 
   // --- relationships ---
   // NAMEs of the parents and children of the entity, once per relationship.
-  std::vector<std::string> Parents() const;
-  std::vector<std::string> Children() const;
+  std::vector<std::string> Parents() const { return Relatives(true); }
+  std::vector<std::string> Children() const { return Relatives(false); }
 
   // --- OK and Cancel ---
   // The checks of OK on the working copies; every failure adds its message.
@@ -108,6 +108,7 @@ class EntityForm {
   bool PlatformFlag(const char* name) const;
   const TAtribut* AttributeById(int32_t id) const;
   std::string JoinedColumnNames(int32_t key) const;
+  std::vector<std::string> Relatives(bool parents) const;
 
   TProjekt& project_;
   TEntita& entity_;

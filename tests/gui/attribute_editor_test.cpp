@@ -15,6 +15,7 @@
 #include "core/project/projekt.h"
 #include "gui/editors/atribut_edit.h"
 #include "gui/workspace.h"
+#include "example_model.h"
 #include "screenshot.h"
 
 using dravelin::DialogResult;
@@ -27,15 +28,6 @@ using namespace dravelin::gui;
 
 namespace {
 
-const char* const kExample = DRAVELIN_SOURCE_DATA_DIR "/examples/orders.dmx";
-
-template <class T>
-T* Child(QWidget& dialog, const char* name) {
-  T* widget = dialog.findChild<T*>(name);
-  if (!widget) qFatal("no widget %s", name);
-  return widget;
-}
-
 }  // namespace
 
 class AttributeEditorTest : public QObject {
@@ -43,66 +35,60 @@ class AttributeEditorTest : public QObject {
 
  private slots:
   void init() {
-    dialogs_ = ScriptedDialogs();
-    scope_ = std::make_unique<ScopedDialogs>(dialogs_);
-    workspace_ = std::make_unique<Workspace>();
-    p_ = &workspace_->Open(kExample);
-    p_->VarList.SetText("lPkNotNull", "1");
-    p_->VarList.SetText("lAtrNotNullSupp", "1");
+    m_ = std::make_unique<ExampleModel>();
+    m_->project.VarList.SetText("lPkNotNull", "1");
+    m_->project.VarList.SetText("lAtrNotNullSupp", "1");
   }
-  void cleanup() {
-    workspace_.reset();
-    scope_.reset();
-  }
+  void cleanup() { m_.reset(); }
 
   TAtribut& Attribute(const std::function<bool(const TAtribut&)>& pred) {
-    for (TAtribut& a : p_->Attributes)
+    for (TAtribut& a : m_->project.Attributes)
       if (pred(a)) return a;
     qFatal("no such attribute");
   }
 
   void okWritesTheControlsIntoTheAttribute() {
     TAtribut& a = Attribute([](const TAtribut& x) { return !x.IsForeignKey() && !x.PK && !x.IDDICT; });
-    Tf_atribut_edit dialog(*p_, a, "t");
+    Tf_atribut_edit dialog(m_->project, a, "t");
     QCOMPARE(Child<QLineEdit>(dialog, "e_nazev")->text(), QString::fromStdString(a.NAME.str()));
     QVERIFY(!Child<QLineEdit>(dialog, "E_rolename")->isEnabled());
     QVERIFY(Child<QLabel>(dialog, "l_parent")->isHidden());
     Child<QLineEdit>(dialog, "e_nazev")->setText("remark text");
     Child<QToolButton>(dialog, "b_colname")->click();
     QCOMPARE(Child<QLineEdit>(dialog, "e_colname")->text(),
-             QString::fromStdString(p_->MakeColumnName("remark text", "t")));
+             QString::fromStdString(m_->project.MakeColumnName("remark text", "t")));
     Child<QCheckBox>(dialog, "ch_key")->setChecked(true);
     QVERIFY(Child<QCheckBox>(dialog, "ch_notnull")->isChecked());  // keys are NOT NULL here
     Child<QLineEdit>(dialog, "e_def")->setText("-- remark");
     Child<QPushButton>(dialog, "b_ok")->click();
     QVERIFY(dialog.Accepted && dialog.Changed);
     QCOMPARE(a.NAME.str(), std::string("remark text"));
-    QCOMPARE(a.COLNAME.str(), p_->MakeColumnName("remark text", "t"));
+    QCOMPARE(a.COLNAME.str(), m_->project.MakeColumnName("remark text", "t"));
     QVERIFY(a.PK && a.NOTNULL);
     QCOMPARE(a.DEF, std::string("-- remark"));
-    QVERIFY(!p_->Modified);  // the entity editor, which opened it, marks the model
+    QVERIFY(!m_->project.Modified);  // the entity editor, which opened it, marks the model
   }
 
   void failuresShareOneBoxAndCancelAsks() {
     TAtribut& a = Attribute([](const TAtribut& x) { return !x.IsForeignKey() && !x.IDDICT; });
     const std::string name = a.NAME.str();
-    Tf_atribut_edit dialog(*p_, a, "t");
+    Tf_atribut_edit dialog(m_->project, a, "t");
     dialog.show();
     Child<QLineEdit>(dialog, "e_nazev")->setText("");
     Child<QLineEdit>(dialog, "e_colname")->setText(" ");
     Child<QCheckBox>(dialog, "ch_key")->setChecked(true);
     Child<QCheckBox>(dialog, "ch_notnull")->setChecked(false);
     QTest::keyClick(Child<QLineEdit>(dialog, "e_colname"), Qt::Key_Return);  // Enter is OK
-    QCOMPARE(dialogs_.messages(),
+    QCOMPARE(m_->dialogs.messages(),
              (std::vector<std::string>{"Název atributu je prázdný\nNázev sloupce je prázdný\n"
                                        "Klíčový atribut musí být NOT NULL"}));
     QVERIFY(dialog.isVisible());
-    dialogs_.Answer(DialogResult::No);
+    m_->dialogs.Answer(DialogResult::No);
     QTest::keyClick(&dialog, Qt::Key_Escape);
-    QCOMPARE(dialogs_.messages().back(), std::string("Zrušit provedené změny ?"));
+    QCOMPARE(m_->dialogs.messages().back(), std::string("Zrušit provedené změny ?"));
     QVERIFY(dialog.isVisible());
     QCOMPARE(Child<QLineEdit>(dialog, "e_colname")->text(), QString(" "));
-    dialogs_.Answer(DialogResult::Yes);
+    m_->dialogs.Answer(DialogResult::Yes);
     Child<QPushButton>(dialog, "b_cancel")->click();
     QVERIFY(!dialog.isVisible() && !dialog.Accepted);
     QCOMPARE(a.NAME.str(), name);
@@ -110,15 +96,15 @@ class AttributeEditorTest : public QObject {
 
   void cancelWithoutEditsAsksNothing() {
     TAtribut& a = Attribute([](const TAtribut& x) { return x.IsForeignKey(); });
-    Tf_atribut_edit dialog(*p_, a, "t");
+    Tf_atribut_edit dialog(m_->project, a, "t");
     Child<QPushButton>(dialog, "b_cancel")->click();
-    QVERIFY(dialogs_.shown().empty());
+    QVERIFY(m_->dialogs.shown().empty());
   }
 
   void aForeignKeyCopyOffersOnlyWhatIsItsOwn() {
-    p_->SYNCHRONIZATION = 0;
+    m_->project.SYNCHRONIZATION = 0;
     TAtribut& a = Attribute([](const TAtribut& x) { return x.IsForeignKey() && x.PK; });
-    Tf_atribut_edit dialog(*p_, a, "t");
+    Tf_atribut_edit dialog(m_->project, a, "t");
     for (const char* name : {"e_nazev", "e_length", "e_decim", "e_default", "e_check",
                              "e_constraintCheck", "e_def", "e_def2"})
       QVERIFY2(!Child<QWidget>(dialog, name)->isEnabled(), name);
@@ -126,7 +112,7 @@ class AttributeEditorTest : public QObject {
       QVERIFY2(!Child<QWidget>(dialog, name)->isEnabled(), name);
     QVERIFY(Child<QLineEdit>(dialog, "E_rolename")->isEnabled());
     QVERIFY(Child<QLineEdit>(dialog, "e_colname")->isEnabled());
-    const TEntita* parent = p_->Entities.FindById(a.IDFKENT);
+    const TEntita* parent = m_->project.Entities.FindById(a.IDFKENT);
     QCOMPARE(Child<QLabel>(dialog, "l_parent")->text(),
              QString::fromStdString("Parent - " + parent->NAME.str()));
     QVERIFY(!Child<QLabel>(dialog, "l_parent")->isHidden());
@@ -134,9 +120,9 @@ class AttributeEditorTest : public QObject {
 
   void choosingADomainShowsItsValuesReadOnly() {
     TAtribut& a = Attribute([](const TAtribut& x) { return !x.IsForeignKey() && !x.IDDICT; });
-    dravelin::TDict_item* domain = p_->Dictionary.Get(0);
+    dravelin::TDict_item* domain = m_->project.Dictionary.Get(0);
     domain->DEFAULT = "0";
-    Tf_atribut_edit dialog(*p_, a, "t");
+    Tf_atribut_edit dialog(m_->project, a, "t");
     dialog.show();
     auto* types = Child<QComboBox>(dialog, "c_typ");
     const int line = types->findText(QString::fromStdString(domain->NAME.str()));
@@ -147,7 +133,7 @@ class AttributeEditorTest : public QObject {
     QVERIFY(!Child<QLineEdit>(dialog, "e_default")->isEnabled());
     QCOMPARE(Child<QLineEdit>(dialog, "e_default")->text(), QString("0"));
     QCOMPARE(Child<QLabel>(dialog, "Label5")->text(),
-             QString::fromStdString(p_->DictItemTypeText(*domain)));
+             QString::fromStdString(m_->project.DictItemTypeText(*domain)));
     Screenshot(&dialog, "attribute-editor");
     Child<QPushButton>(dialog, "b_ok")->click();
     QCOMPARE(a.IDDICT, domain->ID);
@@ -155,10 +141,7 @@ class AttributeEditorTest : public QObject {
   }
 
  private:
-  ScriptedDialogs dialogs_;
-  std::unique_ptr<ScopedDialogs> scope_;
-  std::unique_ptr<Workspace> workspace_;
-  TProjekt* p_ = nullptr;
+  std::unique_ptr<ExampleModel> m_;
 };
 
 QTEST_MAIN(AttributeEditorTest)

@@ -13,6 +13,7 @@
 #include "gui/editors/attribute_form.h"
 #include "gui/editors/entity_form.h"
 #include "gui/workspace.h"
+#include "example_model.h"
 
 using dravelin::ScopedDialogs;
 using dravelin::ScriptedDialogs;
@@ -22,14 +23,6 @@ using dravelin::TProjekt;
 using namespace dravelin::gui;
 
 namespace {
-
-const char* const kExample = DRAVELIN_SOURCE_DATA_DIR "/examples/orders.dmx";
-
-const TEntita& EntityNamed(const TProjekt& p, const std::string& name) {
-  for (const TEntita& e : p.Entities)
-    if (e.NAME.str() == name) return e;
-  throw std::runtime_error("no entity " + name);
-}
 
 TAtribut* Find(WorkingList<TAtribut>& list, const std::function<bool(const TAtribut&)>& pred) {
   for (auto& a : list)
@@ -48,19 +41,13 @@ class EditorFormsTest : public QObject {
 
  private slots:
   void init() {
-    dialogs_ = ScriptedDialogs();
-    scope_ = std::make_unique<ScopedDialogs>(dialogs_);
-    workspace_ = std::make_unique<Workspace>();
-    p_ = &workspace_->Open(kExample);
+    m_ = std::make_unique<ExampleModel>();
   }
-  void cleanup() {
-    workspace_.reset();
-    scope_.reset();
-  }
+  void cleanup() { m_.reset(); }
 
   void entityChecksSayEveryProblemAtOnce() {
-    const TEntita& customer = EntityNamed(*p_, "customer");
-    const TEntita& country = EntityNamed(*p_, "country");
+    const TEntita& customer = EntityNamed(m_->project, "customer");
+    const TEntita& country = EntityNamed(m_->project, "country");
     struct Case {
       const char* what;
       std::function<void(EntityForm&)> change;
@@ -91,7 +78,7 @@ class EditorFormsTest : public QObject {
          {}},
     };
     for (Case& c : cases) {
-      EntityForm form(*p_, customer.ID);
+      EntityForm form(m_->project, customer.ID);
       c.change(form);
       if (std::string(c.what) == "two attributes shown and stored alike") {
         const TAtribut& first = *form.Attributes()[0];
@@ -104,7 +91,7 @@ class EditorFormsTest : public QObject {
   }
 
   void atMostTwentyDuplicateMessagesThenTheRest() {
-    EntityForm form(*p_, EntityNamed(*p_, "customer").ID);
+    EntityForm form(m_->project, EntityNamed(m_->project, "customer").ID);
     for (int i = 0; i < 8; ++i) form.QuickAdd("note", form.Working().PHNAME.str());
     form.Working().NAME = "country";
     const std::vector<std::string> messages = Messages(form.Validate());
@@ -139,9 +126,9 @@ class EditorFormsTest : public QObject {
     QFETCH(bool, handled);
     QFETCH(bool, pk);
     QFETCH(bool, notNull);
-    SetFlag(*p_, "lPkNotNull", pkNotNull);
-    SetFlag(*p_, "lAtrNotNullSupp", notNullSupp);
-    EntityForm form(*p_, EntityNamed(*p_, "customer_address").ID);
+    SetFlag(m_->project, "lPkNotNull", pkNotNull);
+    SetFlag(m_->project, "lAtrNotNullSupp", notNullSupp);
+    EntityForm form(m_->project, EntityNamed(m_->project, "customer_address").ID);
     TAtribut* a = Find(form.Attributes(), [&](const TAtribut& x) {
       return x.IsForeignKey() == foreign && !x.PK && (foreign || !x.NOTNULL);
     });
@@ -154,8 +141,8 @@ class EditorFormsTest : public QObject {
   }
 
   void notNullOfAKeyStaysWhenKeyColumnsMustBeNotNull() {
-    SetFlag(*p_, "lPkNotNull", true);
-    EntityForm form(*p_, EntityNamed(*p_, "customer").ID);
+    SetFlag(m_->project, "lPkNotNull", true);
+    EntityForm form(m_->project, EntityNamed(m_->project, "customer").ID);
     TAtribut* key = Find(form.Attributes(), [](const TAtribut& x) { return x.PK && !x.IsForeignKey(); });
     QVERIFY(key && key->NOTNULL);
     QVERIFY(form.ToggleCell(*key, kColNotNull));
@@ -163,7 +150,7 @@ class EditorFormsTest : public QObject {
   }
 
   void whatMayBeDeleted() {
-    EntityForm form(*p_, EntityNamed(*p_, "customer_address").ID);
+    EntityForm form(m_->project, EntityNamed(m_->project, "customer_address").ID);
     TAtribut* foreign = Find(form.Attributes(), [](const TAtribut& x) { return x.IsForeignKey(); });
     TAtribut* plain = Find(form.Attributes(), [](const TAtribut& x) { return !x.IsForeignKey(); });
     TAtribut* indexed = Find(form.Attributes(), [&](const TAtribut& x) { return &x != plain && !x.IsForeignKey(); });
@@ -190,7 +177,7 @@ class EditorFormsTest : public QObject {
     for (const auto& [attribute, refusal] : cases) {
       QCOMPARE(form.DeleteRefusal(*attribute), refusal);
       QVERIFY(!form.DeleteAttribute(*attribute));
-      QCOMPARE(dialogs_.messages().back(), refusal);
+      QCOMPARE(m_->dialogs.messages().back(), refusal);
     }
     const size_t count = form.Attributes().size();
     QVERIFY(form.DeleteAttribute(*plain));
@@ -198,17 +185,17 @@ class EditorFormsTest : public QObject {
   }
 
   void quickAddUsesTheNamingRuleAndTheDefaultType() {
-    EntityForm form(*p_, EntityNamed(*p_, "carrier").ID);
+    EntityForm form(m_->project, EntityNamed(m_->project, "carrier").ID);
     QVERIFY(form.EditsEmpty());
     QVERIFY(!EntityForm::QuickAddOffered("   "));
     QVERIFY(EntityForm::QuickAddOffered(" x "));
     form.QuickAdd("  tracking url ", "carrier");
     const TAtribut& a = *form.Attributes().back();
     QCOMPARE(a.NAME.str(), std::string("tracking url"));
-    QCOMPARE(a.COLNAME.str(), p_->MakeColumnName("tracking url", "carrier"));
+    QCOMPARE(a.COLNAME.str(), m_->project.MakeColumnName("tracking url", "carrier"));
     QCOMPARE(a.PrevValues.COLNAME, a.COLNAME.str());
-    QCOMPARE(a.IDENT.value(), EntityNamed(*p_, "carrier").ID);
-    const dravelin::TTyp* type = p_->Types->FindById(p_->TypeSet->DEFAULTTYPEID);
+    QCOMPARE(a.IDENT.value(), EntityNamed(m_->project, "carrier").ID);
+    const dravelin::TTyp* type = m_->project.Types->FindById(m_->project.TypeSet->DEFAULTTYPEID);
     QVERIFY(type);
     QCOMPARE(a.IDTYPE, type->ID);
     QCOMPARE(a.LENGTH, type->LLENGTH ? type->DEFAULTLENGTH : 0);
@@ -218,26 +205,26 @@ class EditorFormsTest : public QObject {
   }
 
   void relativesOncePerRelationship() {
-    EntityForm form(*p_, EntityNamed(*p_, "sales_order").ID);
+    EntityForm form(m_->project, EntityNamed(m_->project, "sales_order").ID);
     QCOMPARE(form.Parents(), (std::vector<std::string>{"order_status", "employee", "customer"}));
     QCOMPARE(form.Children(),
              (std::vector<std::string>{"order_line", "payment", "invoice", "shipment", "order_event"}));
   }
 
   void okReplacesThePartsAndTheKeyReachesEveryChild() {
-    const TEntita& order = EntityNamed(*p_, "sales_order");
+    const TEntita& order = EntityNamed(m_->project, "sales_order");
     const int32_t order_id = order.ID;
-    const int attributes_before = p_->Attributes.Count();
+    const int attributes_before = m_->project.Attributes.Count();
     {
-      EntityForm cancelled(*p_, order_id);  // dropped without OK: the model stays as it was
+      EntityForm cancelled(m_->project, order_id);  // dropped without OK: the model stays as it was
       cancelled.QuickAdd("branch_no", "sales_order");
       cancelled.Working().NAME = "orders";
     }
-    QCOMPARE(p_->Attributes.Count(), attributes_before);
+    QCOMPARE(m_->project.Attributes.Count(), attributes_before);
     QCOMPARE(order.NAME.str(), std::string("sales_order"));
-    QVERIFY(!p_->Modified);
+    QVERIFY(!m_->project.Modified);
 
-    EntityForm form(*p_, order_id);
+    EntityForm form(m_->project, order_id);
     form.QuickAdd("branch_no", "sales_order");
     TAtribut* branch = form.Attributes().back().get();
     QVERIFY(form.ToggleCell(*branch, kColKey));
@@ -248,13 +235,13 @@ class EditorFormsTest : public QObject {
     form.Accept();
 
     QCOMPARE(order.NAME.str(), std::string("orders"));
-    QVERIFY(p_->Modified);
-    const TAtribut* stored = p_->Attributes.FindById(branch_id);
+    QVERIFY(m_->project.Modified);
+    const TAtribut* stored = m_->project.Attributes.FindById(branch_id);
     QVERIFY(stored && stored->PK && stored->ORD == 0);
     // every child has a copy; down the identifying chain the grandchild copies the copy
     const auto copy_in = [&](const char* entity, int32_t source) -> const TAtribut* {
-      for (const TAtribut& a : p_->Attributes)
-        if (a.IDENT == EntityNamed(*p_, entity).ID && a.IDFKATR == source) return &a;
+      for (const TAtribut& a : m_->project.Attributes)
+        if (a.IDENT == EntityNamed(m_->project, entity).ID && a.IDFKATR == source) return &a;
       return nullptr;
     };
     for (const char* child : {"order_line", "payment", "invoice", "shipment", "order_event"})
@@ -267,10 +254,10 @@ class EditorFormsTest : public QObject {
   // --- the attribute editor ---
 
   void newAttributeStartsWithTheDefaultType() {
-    EntityForm entity(*p_, EntityNamed(*p_, "carrier").ID);
+    EntityForm entity(m_->project, EntityNamed(m_->project, "carrier").ID);
     std::unique_ptr<TAtribut> fresh = entity.NewAttribute();
-    AttributeForm form(*p_, *fresh, "carrier");
-    const dravelin::TTyp* type = p_->Types->FindById(p_->TypeSet->DEFAULTTYPEID);
+    AttributeForm form(m_->project, *fresh, "carrier");
+    const dravelin::TTyp* type = m_->project.Types->FindById(m_->project.TypeSet->DEFAULTTYPEID);
     QCOMPARE(form.Working().IDTYPE, type->ID);
     QCOMPARE(form.Working().LENGTH, type->DEFAULTLENGTH);
     AttributeControls controls = form.LoadControls();
@@ -292,9 +279,9 @@ class EditorFormsTest : public QObject {
   void platformFlagsDecideWhatIsOffered() {
     QFETCH(QString, flag);
     QFETCH(bool, on);
-    SetFlag(*p_, qPrintable(flag), on);
+    SetFlag(m_->project, qPrintable(flag), on);
     TAtribut* a = nullptr;
-    for (TAtribut& x : p_->Attributes)
+    for (TAtribut& x : m_->project.Attributes)
       if (!x.IsForeignKey() && !x.IDDICT && !a) a = &x;
     a->NOTNULL = true;
     a->DEFAULT = "0";
@@ -302,7 +289,7 @@ class EditorFormsTest : public QObject {
     a->CONSTRAINTCHECK = "ck_x";
     a->CONSTRAINTDEFAULT = "df_x";
     a->CONSTRAINTUNIQUE = "uq_x";
-    AttributeForm form(*p_, *a, "t");
+    AttributeForm form(m_->project, *a, "t");
     AttributeControls c = form.LoadControls();
     const AttributeOffer offer = form.ApplyRules(c);
     struct Rule {
@@ -338,13 +325,13 @@ class EditorFormsTest : public QObject {
   void copiesOfferOnlyWhatKeyMigrationLeavesToTheUser() {
     QFETCH(int, synchronization);
     QFETCH(bool, key);
-    p_->SYNCHRONIZATION = static_cast<uint8_t>(synchronization);
-    const int32_t address = EntityNamed(*p_, "customer_address").ID;
+    m_->project.SYNCHRONIZATION = static_cast<uint8_t>(synchronization);
+    const int32_t address = EntityNamed(m_->project, "customer_address").ID;
     TAtribut* copy = nullptr;
-    for (TAtribut& x : p_->Attributes)
+    for (TAtribut& x : m_->project.Attributes)
       if (x.IDENT == address && x.IsForeignKey() && bool(x.PK) == key) copy = &x;
     QVERIFY(copy);
-    AttributeForm form(*p_, *copy, "customer_address");
+    AttributeForm form(m_->project, *copy, "customer_address");
     AttributeControls c = form.LoadControls();
     const AttributeOffer offer = form.ApplyRules(c);
     QVERIFY(!offer.name && !offer.type && !offer.key && !offer.length && !offer.decimals);
@@ -353,14 +340,14 @@ class EditorFormsTest : public QObject {
     const bool user_values = synchronization != 0;
     QCOMPARE(offer.default_value && offer.check && offer.def && offer.def2, user_values);
     QCOMPARE(offer.constraint_check, user_values);
-    const TEntita* parent = p_->Entities.FindById(copy->IDFKENT);
+    const TEntita* parent = m_->project.Entities.FindById(copy->IDFKENT);
     QCOMPARE(offer.parent, "Parent - " + parent->NAME.str());
 
     // an attribute of the entity's own has no role name to give, and no parent
     TAtribut* own = nullptr;
-    for (TAtribut& x : p_->Attributes)
+    for (TAtribut& x : m_->project.Attributes)
       if (x.IDENT == address && !x.IsForeignKey() && !x.INHERIT) own = &x;
-    AttributeForm plain(*p_, *own, "customer_address");
+    AttributeForm plain(m_->project, *own, "customer_address");
     AttributeControls pc = plain.LoadControls();
     const AttributeOffer plain_offer = plain.ApplyRules(pc);
     QVERIFY(!plain_offer.role && plain_offer.name && plain_offer.key && plain_offer.parent.empty());
@@ -368,13 +355,13 @@ class EditorFormsTest : public QObject {
 
   void aDomainShowsItsOwnValuesReadOnly() {
     TAtribut* a = nullptr;
-    for (TAtribut& x : p_->Attributes)
+    for (TAtribut& x : m_->project.Attributes)
       if (!x.IsForeignKey() && !x.IDDICT && !a) a = &x;
     a->DEFAULT = "own default";
-    dravelin::TDict_item* domain = p_->Dictionary.Get(0);
+    dravelin::TDict_item* domain = m_->project.Dictionary.Get(0);
     domain->DEFAULT = "domain default";
     domain->CHECK = "domain check";
-    AttributeForm form(*p_, *a, "t");
+    AttributeForm form(m_->project, *a, "t");
     AttributeControls c = form.LoadControls();
     for (size_t i = 0; i < form.Choices().size(); ++i)
       if (form.Choices()[i].dict == domain->ID) c.choice = static_cast<int>(i);
@@ -383,28 +370,28 @@ class EditorFormsTest : public QObject {
     QVERIFY(!offer.default_value && !offer.check);
     QCOMPARE(c.default_value, std::string("domain default"));
     QCOMPARE(c.check, std::string("domain check"));
-    QCOMPARE(offer.type_text, p_->DictItemTypeText(*domain));
+    QCOMPARE(offer.type_text, m_->project.DictItemTypeText(*domain));
     form.StoreControls(c);
     QCOMPARE(form.Working().IDDICT, domain->ID);
     QCOMPARE(form.Working().IDTYPE, 0);
     QCOMPARE(form.Working().DEFAULT, std::string("own default"));  // the domain's stays the domain's
     // choosing a type again brings the attribute's own values back
     for (size_t i = 0; i < form.Choices().size(); ++i)
-      if (form.Choices()[i].type == p_->TypeSet->DEFAULTTYPEID) c.choice = static_cast<int>(i);
+      if (form.Choices()[i].type == m_->project.TypeSet->DEFAULTTYPEID) c.choice = static_cast<int>(i);
     offer = form.ApplyRules(c);
     QCOMPARE(c.default_value, std::string("own default"));
     QVERIFY(offer.type_text.empty());
   }
 
   void attributeChecksSayEveryProblemAtOnce() {
-    SetFlag(*p_, "lPkNotNull", true);
-    SetFlag(*p_, "lAtrNotNullSupp", true);
+    SetFlag(m_->project, "lPkNotNull", true);
+    SetFlag(m_->project, "lAtrNotNullSupp", true);
     const dravelin::TTyp* sized = nullptr;
-    for (const dravelin::TTyp& t : *p_->Types)
+    for (const dravelin::TTyp& t : m_->project->Types)
       if (t.LLENGTH && t.MINLENGTH > 0 && !sized) sized = &t;
     QVERIFY(sized);
     TAtribut a;
-    a.IDENT = EntityNamed(*p_, "carrier").ID;
+    a.IDENT = EntityNamed(m_->project, "carrier").ID;
     struct Case {
       const char* what;
       std::function<void(AttributeControls&)> change;
@@ -427,7 +414,7 @@ class EditorFormsTest : public QObject {
          {"Špatný název atributu \"bad-name\""}},
     };
     for (const Case& c : cases) {
-      AttributeForm form(*p_, a, "carrier");
+      AttributeForm form(m_->project, a, "carrier");
       AttributeControls controls = form.LoadControls();
       controls.name = "code";
       controls.column = "code";
@@ -443,7 +430,7 @@ class EditorFormsTest : public QObject {
   void okWritesBackAndRemembersTheFirstColumnName() {
     TAtribut a;
     a.NAME = "code";
-    AttributeForm form(*p_, a, "carrier");
+    AttributeForm form(m_->project, a, "carrier");
     AttributeControls c = form.LoadControls();
     c.name = std::string(60, 'n');
     c.column = "code_col";
@@ -465,10 +452,7 @@ class EditorFormsTest : public QObject {
   }
 
  private:
-  ScriptedDialogs dialogs_;
-  std::unique_ptr<ScopedDialogs> scope_;
-  std::unique_ptr<Workspace> workspace_;
-  TProjekt* p_ = nullptr;
+  std::unique_ptr<ExampleModel> m_;
 };
 
 QTEST_MAIN(EditorFormsTest)

@@ -19,6 +19,7 @@
 #include "gui/editors/imp_grid.h"
 #include "gui/main_window.h"
 #include "gui/workspace.h"
+#include "example_model.h"
 #include "screenshot.h"
 
 using dravelin::DialogResult;
@@ -30,21 +31,6 @@ using dravelin::TProjekt;
 using namespace dravelin::gui;
 
 namespace {
-
-const char* const kExample = DRAVELIN_SOURCE_DATA_DIR "/examples/orders.dmx";
-
-const TEntita* EntityNamed(const TProjekt& p, const std::string& name) {
-  for (const TEntita& e : p.Entities)
-    if (e.NAME.str() == name) return &e;
-  return nullptr;
-}
-
-template <class T>
-T* Child(QWidget& dialog, const char* name) {
-  T* widget = dialog.findChild<T*>(name);
-  if (!widget) qFatal("no widget %s", name);
-  return widget;
-}
 
 void DoubleClickCell(TImpGrid* grid, int row, int column) {
   const QRect cell = grid->visualItemRect(grid->item(row, column));
@@ -58,25 +44,19 @@ class EntityEditorTest : public QObject {
 
  private slots:
   void init() {
-    dialogs_ = ScriptedDialogs();
-    scope_ = std::make_unique<ScopedDialogs>(dialogs_);
-    workspace_ = std::make_unique<Workspace>();
-    p_ = &workspace_->Open(kExample);
+    m_ = std::make_unique<ExampleModel>();
   }
-  void cleanup() {
-    workspace_.reset();
-    scope_.reset();
-  }
+  void cleanup() { m_.reset(); }
 
   void showsTheEntityItsPartsAndRelatives() {
-    const TEntita* address = EntityNamed(*p_, "customer_address");
-    Tf_entita_view dialog(*p_, address->ID);
+    const TEntita* address = &EntityNamed(m_->project, "customer_address");
+    Tf_entita_view dialog(m_->project, address->ID);
     QCOMPARE(Child<QLineEdit>(dialog, "e_entita")->text(), QString("customer_address"));
     QCOMPARE(Child<QLineEdit>(dialog, "e_tabulka")->text(), QString::fromStdString(address->PHNAME.str()));
     QCOMPARE(Child<QCheckBox>(dialog, "ch_generovat")->isChecked(), address->LGENER);
     auto* grid = Child<TImpGrid>(dialog, "g_atrib");
     int own = 0, foreign_marked = 0;
-    for (const TAtribut& a : p_->Attributes) own += a.IDENT == address->ID;
+    for (const TAtribut& a : m_->project.Attributes) own += a.IDENT == address->ID;
     QCOMPARE(grid->rowCount(), own + 1);
     for (int r = 1; r < grid->rowCount(); ++r) {
       auto* a = static_cast<TAtribut*>(grid->rowObject(r));
@@ -96,47 +76,47 @@ class EntityEditorTest : public QObject {
   }
 
   void okWritesTheFieldsAndCancelAsksFirst() {
-    const TEntita* carrier = EntityNamed(*p_, "carrier");
+    const TEntita* carrier = &EntityNamed(m_->project, "carrier");
     {
-      Tf_entita_view dialog(*p_, carrier->ID);
+      Tf_entita_view dialog(m_->project, carrier->ID);
       Child<QLineEdit>(dialog, "e_entita")->setText("haulier");
       // No keeps the dialog and the edit; Yes drops it
-      dialogs_.Answer(DialogResult::No);
+      m_->dialogs.Answer(DialogResult::No);
       Child<QPushButton>(dialog, "b_cancel")->click();
-      QCOMPARE(dialogs_.messages(), (std::vector<std::string>{"Zrušit provedené změny ?"}));
+      QCOMPARE(m_->dialogs.messages(), (std::vector<std::string>{"Zrušit provedené změny ?"}));
       QCOMPARE(Child<QLineEdit>(dialog, "e_entita")->text(), QString("haulier"));
-      dialogs_.Answer(DialogResult::Yes);
+      m_->dialogs.Answer(DialogResult::Yes);
       QTest::keyClick(&dialog, Qt::Key_Escape);
-      QCOMPARE(dialogs_.messages().size(), size_t{2});
+      QCOMPARE(m_->dialogs.messages().size(), size_t{2});
       QVERIFY(!dialog.Accepted);
       QCOMPARE(carrier->NAME.str(), std::string("carrier"));
-      QVERIFY(!p_->Modified);
+      QVERIFY(!m_->project.Modified);
     }
-    Tf_entita_view dialog(*p_, carrier->ID);
+    Tf_entita_view dialog(m_->project, carrier->ID);
     Child<QLineEdit>(dialog, "e_entita")->setText("haulier");
     Child<QPushButton>(dialog, "b_tab")->click();
-    QCOMPARE(Child<QLineEdit>(dialog, "e_tabulka")->text(), QString::fromStdString(p_->MakeTableName("haulier")));
+    QCOMPARE(Child<QLineEdit>(dialog, "e_tabulka")->text(), QString::fromStdString(m_->project.MakeTableName("haulier")));
     Child<QPlainTextEdit>(dialog, "m_poznamka")->setPlainText("Who ships\nthe orders");
     Child<QCheckBox>(dialog, "ch_generovat")->setChecked(false);
     Child<QPushButton>(dialog, "b_ok")->click();
     QVERIFY(dialog.Accepted && dialog.Changed);
     QCOMPARE(carrier->NAME.str(), std::string("haulier"));
-    QCOMPARE(carrier->PHNAME.str(), p_->MakeTableName("haulier"));
+    QCOMPARE(carrier->PHNAME.str(), m_->project.MakeTableName("haulier"));
     QCOMPARE(carrier->DESCR, (dravelin::TextLines{"Who ships", "the orders"}));
     QVERIFY(!carrier->LGENER);
-    QVERIFY(p_->Modified);
+    QVERIFY(m_->project.Modified);
   }
 
   void cancelWithoutEditsClosesQuietly() {
-    Tf_entita_view dialog(*p_, EntityNamed(*p_, "country")->ID);
+    Tf_entita_view dialog(m_->project, EntityNamed(m_->project, "country").ID);
     Child<QPushButton>(dialog, "b_cancel")->click();
-    QVERIFY(dialogs_.shown().empty());
+    QVERIFY(m_->dialogs.shown().empty());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
   }
 
   void severalFailuresShareOneBoxAndTheDialogStays() {
-    const TEntita* country = EntityNamed(*p_, "country");
-    Tf_entita_view dialog(*p_, country->ID);
+    const TEntita* country = &EntityNamed(m_->project, "country");
+    Tf_entita_view dialog(m_->project, country->ID);
     dialog.show();
     Child<QLineEdit>(dialog, "e_entita")->setText(" ");
     Child<QLineEdit>(dialog, "e_tabulka")->setText("");
@@ -145,11 +125,11 @@ class EntityEditorTest : public QObject {
       QTest::keyClick(Child<QLineEdit>(dialog, "e_atrname"), Qt::Key_Return);  // quick add by Enter
     }
     Child<QPushButton>(dialog, "b_ok")->click();
-    QCOMPARE(dialogs_.shown().size(), size_t{1});
-    QCOMPARE(dialogs_.shown()[0].message,
+    QCOMPARE(m_->dialogs.shown().size(), size_t{1});
+    QCOMPARE(m_->dialogs.shown()[0].message,
              std::string("Duplicitní název atributu \"remark\"\n"
                          "Duplicitní název sloupce \"") +
-                 p_->MakeColumnName("remark", country->PHNAME.str()) +
+                 m_->project.MakeColumnName("remark", country->PHNAME.str()) +
                  "\" v atributu \"remark\"\nNázev entity je prázdný\nNázev tabulky je prázdný");
     QVERIFY(dialog.isVisible() && !dialog.Accepted);
     QCOMPARE(country->NAME.str(), std::string("country"));
@@ -158,27 +138,27 @@ class EntityEditorTest : public QObject {
   }
 
   void quickAddOnlyStillAsksOnCancel() {
-    Tf_entita_view dialog(*p_, EntityNamed(*p_, "country")->ID);
+    Tf_entita_view dialog(m_->project, EntityNamed(m_->project, "country").ID);
     auto* add = Child<QPushButton>(dialog, "b_speed_add");
     QVERIFY(!add->isEnabled());
     Child<QLineEdit>(dialog, "e_atrname")->setText("iso_numeric");
     QVERIFY(add->isEnabled() && add->isDefault());
     add->click();
     QCOMPARE(Child<QLineEdit>(dialog, "e_atrname")->text(), QString());
-    dialogs_.Answer(DialogResult::Yes);
+    m_->dialogs.Answer(DialogResult::Yes);
     dialog.reject();
-    QCOMPARE(dialogs_.messages(), (std::vector<std::string>{"Zrušit provedené změny ?"}));
+    QCOMPARE(m_->dialogs.messages(), (std::vector<std::string>{"Zrušit provedené změny ?"}));
   }
 
   void gridOpensTheAttributeEditorOnTheCopy() {
-    const TEntita* carrier = EntityNamed(*p_, "carrier");
-    Tf_entita_view dialog(*p_, carrier->ID);
+    const TEntita* carrier = &EntityNamed(m_->project, "carrier");
+    Tf_entita_view dialog(m_->project, carrier->ID);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto* grid = Child<TImpGrid>(dialog, "g_atrib");
     auto* first = static_cast<TAtribut*>(grid->rowObject(1));
     const int32_t id = first->ID;
-    const std::string old_name = p_->Attributes.FindById(id)->NAME.str();
+    const std::string old_name = m_->project.Attributes.FindById(id)->NAME.str();
     bool opened = false;
     QTimer::singleShot(0, this, [&] {
       auto* editor = qobject_cast<Tf_atribut_edit*>(QApplication::activeModalWidget());
@@ -190,15 +170,15 @@ class EntityEditorTest : public QObject {
     DoubleClickCell(grid, 1, kColName);
     QVERIFY(opened);
     QCOMPARE(grid->cell(1, kColName), QString("carrier_no"));
-    QCOMPARE(p_->Attributes.FindById(id)->NAME.str(), old_name);  // still only the copy
+    QCOMPARE(m_->project.Attributes.FindById(id)->NAME.str(), old_name);  // still only the copy
     Screenshot(&dialog, "entity-editor");
     Child<QPushButton>(dialog, "b_ok")->click();
-    QCOMPARE(p_->Attributes.FindById(id)->NAME.str(), std::string("carrier_no"));
+    QCOMPARE(m_->project.Attributes.FindById(id)->NAME.str(), std::string("carrier_no"));
   }
 
   void aNewKeyReachesTheChildrenThroughTheDialog() {
-    const TEntita* order = EntityNamed(*p_, "sales_order");
-    Tf_entita_view dialog(*p_, order->ID);
+    const TEntita* order = &EntityNamed(m_->project, "sales_order");
+    Tf_entita_view dialog(m_->project, order->ID);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::keyClicks(Child<QLineEdit>(dialog, "e_atrname"), "branch_no");
@@ -211,12 +191,12 @@ class EntityEditorTest : public QObject {
     const int32_t id = branch->ID;
     Child<QPushButton>(dialog, "b_ok")->click();
     int copies = 0;
-    for (const TAtribut& a : p_->Attributes) copies += a.IDFKATR == id;
+    for (const TAtribut& a : m_->project.Attributes) copies += a.IDFKATR == id;
     QCOMPARE(copies, 5);  // every child of the order
   }
 
   void doubleClickOnTheDiagramOpensTheEditorAndOkCanBeUndone() {
-    workspace_.reset();  // the window opens the example itself
+    m_.reset();  // the window opens the example itself
     MainWindow window;
     window.resize(1000, 800);
     window.show();
@@ -225,7 +205,7 @@ class EntityEditorTest : public QObject {
     DiagramView* view = window.currentDiagram();
     view->horizontalScrollBar()->setValue(0);
     view->verticalScrollBar()->setValue(0);
-    const int32_t country = EntityNamed(view->project(), "country")->ID;
+    const int32_t country = EntityNamed(view->project(), "country").ID;
     const auto* shape = view->entityShape(country);
     const QPoint at = view->pixelOf({shape->X + shape->Width / 2, shape->Y + 5});
     bool shown = false;
@@ -245,10 +225,7 @@ class EntityEditorTest : public QObject {
   }
 
  private:
-  ScriptedDialogs dialogs_;
-  std::unique_ptr<ScopedDialogs> scope_;
-  std::unique_ptr<Workspace> workspace_;
-  TProjekt* p_ = nullptr;
+  std::unique_ptr<ExampleModel> m_;
 };
 
 QTEST_MAIN(EntityEditorTest)
