@@ -68,7 +68,7 @@ void TForm_predek_edit::ApplyAndNew() {
 }
 
 TForm_predek_EditList::TForm_predek_EditList(
-    TListCleared& model_list, ItemEditorFactory item_editor,
+    TListCleared& model_list, const QStringList& columns, ItemEditorFactory item_editor,
     std::function<void(TImpGrid&, int, const TBase&)> draw_row, QWidget* parent)
     : TForm_predek(parent),
       model_list_(model_list),
@@ -77,6 +77,7 @@ TForm_predek_EditList::TForm_predek_EditList(
       draw_row_(std::move(draw_row)),
       grid_(new TImpGrid(this)) {
   grid_->setObjectName("sg1");
+  grid_->setHeaderCol(columns);
   connect(grid_, &TImpGrid::cellActivated, this, [this] { EditItem(); });
   Refresh();
 }
@@ -98,7 +99,7 @@ void TForm_predek_EditList::RunItemEditor(TBase* object) {
       item_editor_(session_.WorkList(), model_list_, object, this);
   editor->OnApply = [this](TForm_predek_edit&) { Refresh(); };
   editor->exec();
-  if (editor->Accepted || editor->Changed) Changed = Changed || editor->Changed;
+  Changed = Changed || editor->Changed;
   Refresh();
 }
 

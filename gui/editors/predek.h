@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -92,8 +93,10 @@ class TForm_predek_EditList : public TForm_predek {
   Q_OBJECT
 
  public:
-  // Edits copies of the model list; row writes one object into a grid row (from column 1).
-  TForm_predek_EditList(TListCleared& model_list, ItemEditorFactory item_editor,
+  // Edits copies of the model list in a grid of those column captions (column 0 numbers the
+  // rows); draw_row writes one object into a grid row from column 1.
+  TForm_predek_EditList(TListCleared& model_list, const QStringList& columns,
+                        ItemEditorFactory item_editor,
                         std::function<void(TImpGrid&, int row, const TBase&)> draw_row,
                         QWidget* parent);
 

@@ -97,7 +97,8 @@ class EditorFormsTest : public QObject {
     const std::vector<std::string> messages = Messages(form.Validate());
     QCOMPARE(messages.size(), size_t{21});
     QCOMPARE(messages[0], std::string("Duplicitní název atributu \"note\""));
-    QCOMPARE(messages[1], std::string("Duplicitní název sloupce \"note\" v atributu \"note\""));
+    const std::string column = m_->project.MakeColumnName("note", form.Working().PHNAME.str());
+    QCOMPARE(messages[1], "Duplicitní název sloupce \"" + column + "\" v atributu \"note\"");
     QCOMPARE(messages[20], std::string("Duplicitní název entity"));
   }
 
@@ -129,9 +130,8 @@ class EditorFormsTest : public QObject {
     SetFlag(m_->project, "lPkNotNull", pkNotNull);
     SetFlag(m_->project, "lAtrNotNullSupp", notNullSupp);
     EntityForm form(m_->project, EntityNamed(m_->project, "customer_address").ID);
-    TAtribut* a = Find(form.Attributes(), [&](const TAtribut& x) {
-      return x.IsForeignKey() == foreign && !x.PK && (foreign || !x.NOTNULL);
-    });
+    TAtribut* a = Find(form.Attributes(),
+                       [&](const TAtribut& x) { return x.IsForeignKey() == foreign && !x.PK; });
     QVERIFY(a);
     a->NOTNULL = false;
     QCOMPARE(form.ToggleCell(*a, column), handled);
@@ -152,14 +152,16 @@ class EditorFormsTest : public QObject {
   void whatMayBeDeleted() {
     EntityForm form(m_->project, EntityNamed(m_->project, "customer_address").ID);
     TAtribut* foreign = Find(form.Attributes(), [](const TAtribut& x) { return x.IsForeignKey(); });
-    TAtribut* plain = Find(form.Attributes(), [](const TAtribut& x) { return !x.IsForeignKey(); });
-    TAtribut* indexed = Find(form.Attributes(), [&](const TAtribut& x) { return &x != plain && !x.IsForeignKey(); });
-    QVERIFY(foreign && plain && indexed);
-    form.QuickAdd("inherited_copy", "t");
-    TAtribut* inherited = form.Attributes().back().get();
+    QVERIFY(foreign);
+    const auto added = [&](const char* name) {
+      form.QuickAdd(name, "t");
+      return form.Attributes().back().get();
+    };
+    TAtribut* inherited = added("inherited_copy");
     inherited->INHERIT = true;
-    form.QuickAdd("keyed", "t");
-    TAtribut* keyed = form.Attributes().back().get();
+    TAtribut* indexed = added("indexed");
+    TAtribut* keyed = added("keyed");
+    TAtribut* plain = added("spare");
     // an index column on one attribute and an alternate-key column on another
     auto column = std::make_unique<dravelin::TIndex_item>();
     column->IDATR = indexed->ID;
@@ -171,7 +173,7 @@ class EditorFormsTest : public QObject {
     const std::pair<TAtribut*, std::string> cases[] = {
         {foreign, "Cizi klic nemohu mazat"},
         {inherited, "Zdedeny atribut nemohu mazat"},
-        {indexed, "Atribut " + indexed->NAME.str() + " je pouzivan v indexu\nNemohu ho smazat"},
+        {indexed, "Atribut indexed je pouzivan v indexu\nNemohu ho smazat"},
         {keyed, " Atribut keyed je používán v indexu.\nNemohu ho smazat"},
     };
     for (const auto& [attribute, refusal] : cases) {

@@ -173,7 +173,7 @@ class EditorFrameworkTest : public QObject {
   void listEditorKeepsTheModelUntilOk() {
     QFETCH(bool, accept);
     {
-      TForm_predek_EditList list(project_->Dictionary, MakeEditor, NameRow, nullptr);
+      TForm_predek_EditList list(project_->Dictionary, {"", "Name"}, MakeEditor, NameRow, nullptr);
       TImpGrid& grid = list.GetGrid();
       QCOMPARE(grid.rowCount(), 3);
       QCOMPARE(grid.cell(2, 1), QString("d_name"));

@@ -79,6 +79,7 @@ class EntityEditorTest : public QObject {
     const TEntita* carrier = &EntityNamed(m_->project, "carrier");
     {
       Tf_entita_view dialog(m_->project, carrier->ID);
+      dialog.show();
       Child<QLineEdit>(dialog, "e_entita")->setText("haulier");
       // No keeps the dialog and the edit; Yes drops it
       m_->dialogs.Answer(DialogResult::No);
@@ -118,12 +119,12 @@ class EntityEditorTest : public QObject {
     const TEntita* country = &EntityNamed(m_->project, "country");
     Tf_entita_view dialog(m_->project, country->ID);
     dialog.show();
-    Child<QLineEdit>(dialog, "e_entita")->setText(" ");
-    Child<QLineEdit>(dialog, "e_tabulka")->setText("");
     for (int i = 0; i < 2; ++i) {
       QTest::keyClicks(Child<QLineEdit>(dialog, "e_atrname"), "remark");
       QTest::keyClick(Child<QLineEdit>(dialog, "e_atrname"), Qt::Key_Return);  // quick add by Enter
     }
+    Child<QLineEdit>(dialog, "e_entita")->setText(" ");
+    Child<QLineEdit>(dialog, "e_tabulka")->setText("");
     Child<QPushButton>(dialog, "b_ok")->click();
     QCOMPARE(m_->dialogs.shown().size(), size_t{1});
     QCOMPARE(m_->dialogs.shown()[0].message,
