@@ -200,7 +200,9 @@ std::vector<std::string> EntityForm::IndexRow(const TIndex& index) const {
     for (const auto& column : index_columns_)
       if (column->IDINDEX == index.ID) columns += (columns.empty() ? "" : ",") + column->NAME.str();
   }
-  if (PlatformFlag("lIndexExprSupp")) columns = index.EXPR;
+  // an expression index shows its expression; a column-list index keeps its columns even on a
+  // platform that offers expressions as well
+  if (PlatformFlag("lIndexExprSupp") && !Trim(index.EXPR).empty()) columns = index.EXPR;
   return {index.NAME.str(), columns, index.UNIQUE ? "Unique" : "", index.DESCEND ? "Desc" : "Asc",
           index.CLUSTERED ? "Cluster" : ""};
 }

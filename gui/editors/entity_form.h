@@ -80,7 +80,8 @@ class EntityForm {
   void RefreshIndexColumnNames();
 
   // --- indexes and alternate keys ---
-  // Index grid texts: NAME, columns (or EXPR), "Unique", "Desc"/"Asc", "Cluster".
+  // Index grid texts: NAME, columns (or EXPR when the platform offers expressions and the index
+  // has one), "Unique", "Desc"/"Asc", "Cluster".
   std::vector<std::string> IndexRow(const TIndex& index) const;
   // Alternate-key grid texts: NAME and its columns.
   std::vector<std::string> AlterKeyRow(const TAlterKey& key) const;

@@ -206,6 +206,40 @@ class EditorFormsTest : public QObject {
     QVERIFY(!form.EditsEmpty());
   }
 
+  void indexRowsShowColumnsOrTheExpression() {
+    EntityForm form(m_->project, EntityNamed(m_->project, "carrier").ID);
+    auto index = std::make_unique<dravelin::TIndex>();
+    index->ID = 900;
+    index->NAME = "ix_carrier";
+    index->UNIQUE = true;
+    for (int i = 0; i < 2; ++i) {
+      auto column = std::make_unique<dravelin::TIndex_item>();
+      column->IDINDEX = 900;
+      column->IDATR = form.Attributes()[i]->ID;
+      form.IndexColumns().push_back(std::move(column));
+    }
+    form.RefreshIndexColumnNames();
+    const std::string columns =
+        form.Attributes()[0]->COLNAME.str() + "," + form.Attributes()[1]->COLNAME.str();
+    struct Case {
+      bool stand, expr;
+      const char* expression;
+      std::string shown;
+    } cases[] = {
+        {true, false, "upper(name)", columns},
+        {true, true, "", columns},
+        {true, true, "upper(name)", "upper(name)"},
+        {false, false, "upper(name)", ""},
+    };
+    for (const Case& c : cases) {
+      SetFlag(m_->project, "lIndexStandSupp", c.stand);
+      SetFlag(m_->project, "lIndexExprSupp", c.expr);
+      index->EXPR = c.expression;
+      QCOMPARE(form.IndexRow(*index),
+               (std::vector<std::string>{"ix_carrier", c.shown, "Unique", "Asc", ""}));
+    }
+  }
+
   void relativesOncePerRelationship() {
     EntityForm form(m_->project, EntityNamed(m_->project, "sales_order").ID);
     QCOMPARE(form.Parents(), (std::vector<std::string>{"order_status", "employee", "customer"}));
