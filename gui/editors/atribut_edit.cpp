@@ -23,8 +23,12 @@ namespace dravelin::gui {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-std::string S(const QString& text) { return text.toStdString(); }
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+std::string S(const QString& text) {
+  return text.toStdString();
+}
 
 QLineEdit* Edit(const char* name) {
   auto* edit = new QLineEdit;
@@ -187,7 +191,8 @@ void Tf_atribut_edit::BuildControls() {
   connect(sb_dict_, &QToolButton::clicked, this, [this] {
     if (!dictionary_) return;
     AttributeControls controls = Read();
-    const TypeChoice chosen = controls.choice >= 0 ? form_.Choices()[controls.choice] : TypeChoice{};
+    const TypeChoice chosen =
+        controls.choice >= 0 ? form_.Choices()[controls.choice] : TypeChoice{};
     dictionary_();
     form_.RebuildChoices();
     FillTypeChoice();
@@ -199,10 +204,28 @@ void Tf_atribut_edit::BuildControls() {
     ApplyRules();
   });
 
-  SetTabOrder({e_nazev_, e_colname_, b_colname_, E_rolename_, c_typ_, sb_dict_, e_length_,
-               e_decim_, ch_key_, ch_notnull_, ch_unique_, e_default_, e_constraintDefault_,
-               e_check_, e_constraintCheck_, e_constraintunique_, e_def_, e_def2_,
-               m_description_, box, ok, cancel});
+  SetTabOrder({e_nazev_,
+               e_colname_,
+               b_colname_,
+               E_rolename_,
+               c_typ_,
+               sb_dict_,
+               e_length_,
+               e_decim_,
+               ch_key_,
+               ch_notnull_,
+               ch_unique_,
+               e_default_,
+               e_constraintDefault_,
+               e_check_,
+               e_constraintCheck_,
+               e_constraintunique_,
+               e_def_,
+               e_def2_,
+               m_description_,
+               box,
+               ok,
+               cancel});
 }
 
 void Tf_atribut_edit::setDictionaryEditor(std::function<void()> open) {
@@ -264,7 +287,8 @@ void Tf_atribut_edit::Show(const AttributeControls& c) {
   e_constraintunique_->setText(Q(c.constraint_unique));
   e_def_->setText(Q(c.def));
   e_def2_->setText(Q(c.def2));
-  if (m_description_->toPlainText() != Q(c.description)) m_description_->setPlainText(Q(c.description));
+  if (m_description_->toPlainText() != Q(c.description))
+    m_description_->setPlainText(Q(c.description));
   shows_domain_ = c.shows_domain;
 }
 

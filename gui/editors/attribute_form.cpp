@@ -40,18 +40,22 @@ void AttributeForm::RebuildChoices() {
   choices_.clear();
   if (project_.Types)
     for (const TTyp& type : *project_.Types) choices_.push_back({type.NAME.str(), type.ID, 0});
-  for (const TDict_item& item : project_.Dictionary) choices_.push_back({item.NAME.str(), 0, item.ID});
+  for (const TDict_item& item : project_.Dictionary)
+    choices_.push_back({item.NAME.str(), 0, item.ID});
   std::stable_sort(choices_.begin(), choices_.end(), [](const TypeChoice& a, const TypeChoice& b) {
     return UpperCase(a.text) < UpperCase(b.text);
   });
 }
 
-bool AttributeForm::Flag(const char* name) const { return EditorFlag(project_, name); }
+bool AttributeForm::Flag(const char* name) const {
+  return EditorFlag(project_, name);
+}
 
 int AttributeForm::ChoiceOf(const TAtribut& a) const {
   // a domain decides while it is set (the attribute's own type is then only a leftover)
   for (size_t i = 0; i < choices_.size(); ++i)
-    if (a.IDDICT ? choices_[i].dict == a.IDDICT : choices_[i].type == a.IDTYPE && !choices_[i].IsDict())
+    if (a.IDDICT ? choices_[i].dict == a.IDDICT
+                 : choices_[i].type == a.IDTYPE && !choices_[i].IsDict())
       return static_cast<int>(i);
   return choices_.empty() ? -1 : 0;
 }
@@ -191,11 +195,14 @@ ValidationMessages AttributeForm::Validate() const {
   return messages;
 }
 
-bool AttributeForm::EditsEmpty() const { return working_->SameAs(*opened_); }
+bool AttributeForm::EditsEmpty() const {
+  return working_->SameAs(*opened_);
+}
 
 void AttributeForm::Accept() {
   attribute_.Assign(*working_);
-  if (attribute_.PrevValues.COLNAME.empty()) attribute_.PrevValues.COLNAME = attribute_.COLNAME.str();
+  if (attribute_.PrevValues.COLNAME.empty())
+    attribute_.PrevValues.COLNAME = attribute_.COLNAME.str();
 }
 
 }  // namespace dravelin::gui

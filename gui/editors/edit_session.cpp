@@ -27,9 +27,13 @@ EditSession::EditSession(TNewList& target, TListCleared& source, int32_t owner, 
 
 EditSession::~EditSession() = default;
 
-void EditSession::CopyToWorking() { working_->Assign(*edited_); }
+void EditSession::CopyToWorking() {
+  working_->Assign(*edited_);
+}
 
-bool EditSession::EditsEmpty() const { return working_->SameAs(*edited_); }
+bool EditSession::EditsEmpty() const {
+  return working_->SameAs(*edited_);
+}
 
 void EditSession::Commit() {
   edited_->Assign(*working_);
@@ -42,7 +46,7 @@ void EditSession::Commit() {
     owning->Append(std::move(new_object_));
   else
     target_.Add(new_object_.release());  // a working list owns what it holds
-  mode_ = kEditing;  // committed: the object now lives in the target list
+  mode_ = kEditing;                      // committed: the object now lives in the target list
 }
 
 TProjekt* EditSession::ModelProject() const {
@@ -75,7 +79,9 @@ int ListSession::GridRowCount() const {
   return std::max(2, static_cast<int>(LiveObjects().size()) + 1);
 }
 
-void ListSession::MarkDeleted(TBase& object) { object.MarkDeleted(); }
+void ListSession::MarkDeleted(TBase& object) {
+  object.MarkDeleted();
+}
 
 void ListSession::Commit() {
   for (TBase* item : work_.items()) model_list_.ApplyChange(*item);

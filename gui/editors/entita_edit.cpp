@@ -27,10 +27,16 @@ namespace dravelin::gui {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-std::string S(const QString& text) { return text.toStdString(); }
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+std::string S(const QString& text) {
+  return text.toStdString();
+}
 
-QString Lines(const TextLines& lines) { return Q(JoinLines(lines, "\n")); }
+QString Lines(const TextLines& lines) {
+  return Q(JoinLines(lines, "\n"));
+}
 TextLines Lines(const QPlainTextEdit* edit) {
   return edit->toPlainText().isEmpty() ? TextLines() : SplitLines(S(edit->toPlainText()));
 }
@@ -68,7 +74,8 @@ void FillRows(TImpGrid& grid, const WorkingList<T>& list, Cells cells) {
     grid.setCell(row, 0, QString::number(row));
     grid.setRowObject(row, list[i].get());
     const std::vector<std::string> texts = cells(*list[i]);
-    for (size_t c = 0; c < texts.size(); ++c) grid.setCell(row, static_cast<int>(c) + 1, Q(texts[c]));
+    for (size_t c = 0; c < texts.size(); ++c)
+      grid.setCell(row, static_cast<int>(c) + 1, Q(texts[c]));
   }
 }
 
@@ -124,8 +131,8 @@ void Tf_entita_view::BuildControls() {
   M_storage_ = TextBox("M_storage");
   g_atrib_ = new TImpGrid;
   g_atrib_->setObjectName("g_atrib");
-  g_atrib_->setHeaderCol({"", "", tr("Name"), tr("Column"), tr("Type"), tr("Not Null"),
-                          tr("Description")});
+  g_atrib_->setHeaderCol(
+      {"", "", tr("Name"), tr("Column"), tr("Type"), tr("Not Null"), tr("Description")});
   g_atrib_->setColWidth({28, 34, 160, 150, 130, 70, 160});
   g_atrib_->setIconSize(QSize(28, 14));
   g_index_ = new TImpGrid;
@@ -157,7 +164,8 @@ void Tf_entita_view::BuildControls() {
   auto* b_up = Button(tr("&Up"), "b_up");
   auto* b_down = Button(tr("Do&wn"), "b_down");
   auto* attribute_buttons = new QVBoxLayout;
-  for (QPushButton* b : {b_add_atr, b_edit_atr, b_del_atr, b_up, b_down}) attribute_buttons->addWidget(b);
+  for (QPushButton* b : {b_add_atr, b_edit_atr, b_del_atr, b_up, b_down})
+    attribute_buttons->addWidget(b);
   attribute_buttons->addStretch();
   auto* quick = new QHBoxLayout;
   auto* quick_label = new QLabel(tr("&New attribute:"));
@@ -195,8 +203,9 @@ void Tf_entita_view::BuildControls() {
   auto* tabs = new QTabWidget;
   tabs->setObjectName("tabs");
   tabs->addTab(attributes_page, tr("&Attributes"));
-  tabs->addTab(grid_page(g_index_, {b_add_index_, b_edit_index_, b_del_index, b_index_up, b_index_down}),
-               tr("&Indexes"));
+  tabs->addTab(
+      grid_page(g_index_, {b_add_index_, b_edit_index_, b_del_index, b_index_up, b_index_down}),
+      tr("&Indexes"));
   tabs->addTab(grid_page(g_altkeys_, {b_add_altkey_, b_edit_altkey_, b_del_altkey}),
                tr("Alternate &keys"));
   tabs->addTab(m_poznamka_, tr("Descri&ption"));
@@ -267,7 +276,8 @@ void Tf_entita_view::BuildControls() {
     if (index_editor_ && index_editor_(form_, nullptr, this)) RefreshIndexes();
   });
   const auto edit_index = [this] {
-    if (TBase* index = g_index_->currentObject(); index && index_editor_ && index_editor_(form_, index, this))
+    if (TBase* index = g_index_->currentObject();
+        index && index_editor_ && index_editor_(form_, index, this))
       RefreshIndexes();
   };
   connect(b_edit_index_, &QPushButton::clicked, this, edit_index);
@@ -293,7 +303,8 @@ void Tf_entita_view::BuildControls() {
     if (alter_key_editor_ && alter_key_editor_(form_, nullptr, this)) RefreshAlterKeys();
   });
   const auto edit_key = [this] {
-    if (TBase* key = g_altkeys_->currentObject(); key && alter_key_editor_ && alter_key_editor_(form_, key, this))
+    if (TBase* key = g_altkeys_->currentObject();
+        key && alter_key_editor_ && alter_key_editor_(form_, key, this))
       RefreshAlterKeys();
   };
   connect(b_edit_altkey_, &QPushButton::clicked, this, edit_key);
@@ -306,8 +317,8 @@ void Tf_entita_view::BuildControls() {
   });
 
   SetTabOrder({e_entita_, e_tabulka_, b_tab, e_PkConstraintName_, ch_generovat_, tabs, g_atrib_,
-               b_add_atr, b_edit_atr, b_del_atr, b_up, b_down, e_atrname_, b_speed_add_,
-               TreeView1_, b_ok_, b_cancel});
+               b_add_atr, b_edit_atr, b_del_atr, b_up, b_down, e_atrname_, b_speed_add_, TreeView1_,
+               b_ok_, b_cancel});
 }
 
 void Tf_entita_view::setIndexEditor(KeyEditor editor) {
@@ -362,7 +373,8 @@ void Tf_entita_view::RefreshAttributes(int current) {
 }
 
 void Tf_entita_view::RefreshIndexes() {
-  FillRows(*g_index_, form_.Indexes(), [this](const TIndex& index) { return form_.IndexRow(index); });
+  FillRows(*g_index_, form_.Indexes(),
+           [this](const TIndex& index) { return form_.IndexRow(index); });
 }
 
 void Tf_entita_view::RefreshAlterKeys() {
@@ -421,13 +433,16 @@ void Tf_entita_view::EditAttribute(TAtribut* attribute) {
   else
     form_.Changed = true;
   form_.RefreshIndexColumnNames();
-  RefreshAttributes(g_atrib_->currentRow() > 0 && !made ? g_atrib_->currentRow()
-                                                         : static_cast<int>(form_.Attributes().size()));
+  RefreshAttributes(g_atrib_->currentRow() > 0 && !made
+                        ? g_atrib_->currentRow()
+                        : static_cast<int>(form_.Attributes().size()));
   RefreshIndexes();
   RefreshAlterKeys();
 }
 
-void Tf_entita_view::StoreOnCancel() { StoreControls(); }
+void Tf_entita_view::StoreOnCancel() {
+  StoreControls();
+}
 
 void Tf_entita_view::Ok() {
   StoreControls();

@@ -66,8 +66,7 @@ class Tf_entita_view : public TForm_predek {
   QPlainTextEdit *m_poznamka_, *m_trigger_user_, *M_storage_;
   TImpGrid *g_atrib_, *g_index_, *g_altkeys_;
   QTreeWidget* TreeView1_;
-  QPushButton *b_ok_, *b_speed_add_, *b_add_index_, *b_edit_index_, *b_add_altkey_,
-      *b_edit_altkey_;
+  QPushButton *b_ok_, *b_speed_add_, *b_add_index_, *b_edit_index_, *b_add_altkey_, *b_edit_altkey_;
   TUVEdit* properties_;
 };
 

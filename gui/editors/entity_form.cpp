@@ -57,9 +57,7 @@ bool EditorFlag(const TProjekt& project, const char* name) {
 }
 
 EntityForm::EntityForm(TProjekt& project, int32_t entity)
-    : project_(project),
-      entity_(*project.Entities.FindById(entity)),
-      working_(CopyOf(entity_)) {
+    : project_(project), entity_(*project.Entities.FindById(entity)), working_(CopyOf(entity_)) {
   for (const TAtribut& a : project.Attributes)
     if (a.IDENT == entity) attributes_.push_back(CopyOf(a));
   SortByOrd(attributes_);
@@ -79,7 +77,9 @@ EntityForm::EntityForm(TProjekt& project, int32_t entity)
   RefreshIndexColumnNames();
 }
 
-bool EntityForm::PlatformFlag(const char* name) const { return EditorFlag(project_, name); }
+bool EntityForm::PlatformFlag(const char* name) const {
+  return EditorFlag(project_, name);
+}
 
 const TAtribut* EntityForm::AttributeById(int32_t id) const {
   for (const auto& a : attributes_)
@@ -142,7 +142,9 @@ void EntityForm::AddAttribute(std::unique_ptr<TAtribut> attribute) {
   Changed = true;
 }
 
-bool EntityForm::QuickAddOffered(const std::string& name) { return !Trim(name).empty(); }
+bool EntityForm::QuickAddOffered(const std::string& name) {
+  return !Trim(name).empty();
+}
 
 void EntityForm::QuickAdd(const std::string& name, const std::string& table_name) {
   std::unique_ptr<TAtribut> a = NewAttribute();
@@ -162,7 +164,8 @@ std::string EntityForm::DeleteRefusal(const TAtribut& a) const {
   if (a.IsForeignKey()) return "Cizi klic nemohu mazat";
   if (a.INHERIT) return "Zdedeny atribut nemohu mazat";
   for (const auto& column : index_columns_)
-    if (column->IDATR == a.ID) return "Atribut " + a.NAME.str() + " je pouzivan v indexu\nNemohu ho smazat";
+    if (column->IDATR == a.ID)
+      return "Atribut " + a.NAME.str() + " je pouzivan v indexu\nNemohu ho smazat";
   for (const auto& column : alter_key_columns_)
     if (column->IDATR == a.ID)
       return FormatMsg(" Atribut %s je používán v indexu.%sNemohu ho smazat", {a.NAME.str(), "\n"});
@@ -248,7 +251,9 @@ std::vector<std::string> EntityForm::Relatives(bool parents) const {
 
 ValidationMessages EntityForm::Validate() const {
   ValidationMessages messages;
-  const auto same = [](std::string_view a, std::string_view b) { return SameText(Trim(a), Trim(b)); };
+  const auto same = [](std::string_view a, std::string_view b) {
+    return SameText(Trim(a), Trim(b));
+  };
   int duplicates = 0;
   for (size_t i = 0; i < attributes_.size() && duplicates < kMaxDuplicateMessages; ++i)
     for (size_t j = i + 1; j < attributes_.size() && duplicates < kMaxDuplicateMessages; ++j) {
@@ -277,12 +282,15 @@ ValidationMessages EntityForm::Validate() const {
     }
   if (Trim(w.NAME.str()).empty()) messages.Add("Název entity je prázdný");
   if (Trim(w.PHNAME.str()).empty()) messages.Add("Název tabulky je prázdný");
-  if (std::string message; project_.TypeSet && !ValidateTableName(*project_.TypeSet, w.PHNAME.str(), message))
+  if (std::string message;
+      project_.TypeSet && !ValidateTableName(*project_.TypeSet, w.PHNAME.str(), message))
     messages.Add(message);
   return messages;
 }
 
-bool EntityForm::EditsEmpty() const { return !Changed && working_->SameAs(entity_); }
+bool EntityForm::EditsEmpty() const {
+  return !Changed && working_->SameAs(entity_);
+}
 
 void EntityForm::Accept() {
   const auto number = [](auto& list) {

@@ -78,6 +78,8 @@ TBase* TImpGrid::rowObject(int row) const {
   return cell ? static_cast<TBase*>(cell->data(kObjectRole).value<void*>()) : nullptr;
 }
 
-TBase* TImpGrid::currentObject() const { return rowObject(currentRow()); }
+TBase* TImpGrid::currentObject() const {
+  return rowObject(currentRow());
+}
 
 }  // namespace dravelin::gui

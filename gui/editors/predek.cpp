@@ -103,7 +103,9 @@ void TForm_predek_EditList::RunItemEditor(TBase* object) {
   Refresh();
 }
 
-void TForm_predek_EditList::AddItem() { RunItemEditor(nullptr); }
+void TForm_predek_EditList::AddItem() {
+  RunItemEditor(nullptr);
+}
 
 void TForm_predek_EditList::EditItem() {
   if (TBase* object = grid_->currentObject(); object && !session_.LiveObjects().empty())

@@ -9,13 +9,14 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "core/model/dict_item.h"
 #include "core/platform/dialogs.h"
 #include "core/project/projekt.h"
+#include "example_model.h"
 #include "gui/editors/atribut_edit.h"
 #include "gui/workspace.h"
-#include "example_model.h"
 #include "screenshot.h"
 
 using dravelin::DialogResult;
@@ -27,6 +28,13 @@ using dravelin::TProjekt;
 using namespace dravelin::gui;
 
 namespace {
+
+// The first attribute of the model that fits.
+TAtribut& First(TProjekt& project, const std::function<bool(const TAtribut&)>& pred) {
+  for (TAtribut& a : project.Attributes)
+    if (pred(a)) return a;
+  qFatal("no such attribute");
+}
 
 }  // namespace
 
@@ -41,14 +49,9 @@ class AttributeEditorTest : public QObject {
   }
   void cleanup() { m_.reset(); }
 
-  TAtribut& Attribute(const std::function<bool(const TAtribut&)>& pred) {
-    for (TAtribut& a : m_->project.Attributes)
-      if (pred(a)) return a;
-    qFatal("no such attribute");
-  }
-
   void okWritesTheControlsIntoTheAttribute() {
-    TAtribut& a = Attribute([](const TAtribut& x) { return !x.IsForeignKey() && !x.PK && !x.IDDICT; });
+    TAtribut& a = First(m_->project,
+                        [](const TAtribut& x) { return !x.IsForeignKey() && !x.PK && !x.IDDICT; });
     Tf_atribut_edit dialog(m_->project, a, "t");
     QCOMPARE(Child<QLineEdit>(dialog, "e_nazev")->text(), QString::fromStdString(a.NAME.str()));
     QVERIFY(!Child<QLineEdit>(dialog, "E_rolename")->isEnabled());
@@ -70,7 +73,8 @@ class AttributeEditorTest : public QObject {
   }
 
   void failuresShareOneBoxAndCancelAsks() {
-    TAtribut& a = Attribute([](const TAtribut& x) { return !x.IsForeignKey() && !x.IDDICT; });
+    TAtribut& a =
+        First(m_->project, [](const TAtribut& x) { return !x.IsForeignKey() && !x.IDDICT; });
     const std::string name = a.NAME.str();
     Tf_atribut_edit dialog(m_->project, a, "t");
     dialog.show();
@@ -95,7 +99,7 @@ class AttributeEditorTest : public QObject {
   }
 
   void cancelWithoutEditsAsksNothing() {
-    TAtribut& a = Attribute([](const TAtribut& x) { return x.IsForeignKey(); });
+    TAtribut& a = First(m_->project, [](const TAtribut& x) { return x.IsForeignKey(); });
     Tf_atribut_edit dialog(m_->project, a, "t");
     Child<QPushButton>(dialog, "b_cancel")->click();
     QVERIFY(m_->dialogs.shown().empty());
@@ -103,7 +107,7 @@ class AttributeEditorTest : public QObject {
 
   void aForeignKeyCopyOffersOnlyWhatIsItsOwn() {
     m_->project.SYNCHRONIZATION = 0;
-    TAtribut& a = Attribute([](const TAtribut& x) { return x.IsForeignKey() && x.PK; });
+    TAtribut& a = First(m_->project, [](const TAtribut& x) { return x.IsForeignKey() && x.PK; });
     Tf_atribut_edit dialog(m_->project, a, "t");
     for (const char* name : {"e_nazev", "e_length", "e_decim", "e_default", "e_check",
                              "e_constraintCheck", "e_def", "e_def2"})
@@ -119,7 +123,8 @@ class AttributeEditorTest : public QObject {
   }
 
   void choosingADomainShowsItsValuesReadOnly() {
-    TAtribut& a = Attribute([](const TAtribut& x) { return !x.IsForeignKey() && !x.IDDICT; });
+    TAtribut& a =
+        First(m_->project, [](const TAtribut& x) { return !x.IsForeignKey() && !x.IDDICT; });
     dravelin::TDict_item* domain = m_->project.Dictionary.Get(0);
     domain->DEFAULT = "0";
     Tf_atribut_edit dialog(m_->project, a, "t");

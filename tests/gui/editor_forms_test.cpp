@@ -10,10 +10,10 @@
 #include "core/model/typ.h"
 #include "core/platform/dialogs.h"
 #include "core/project/projekt.h"
+#include "example_model.h"
 #include "gui/editors/attribute_form.h"
 #include "gui/editors/entity_form.h"
 #include "gui/workspace.h"
-#include "example_model.h"
 
 using dravelin::ScopedDialogs;
 using dravelin::ScriptedDialogs;
@@ -30,9 +30,13 @@ TAtribut* Find(WorkingList<TAtribut>& list, const std::function<bool(const TAtri
   return nullptr;
 }
 
-void SetFlag(TProjekt& p, const char* name, bool on) { p.VarList.SetText(name, on ? "1" : "0"); }
+void SetFlag(TProjekt& p, const char* name, bool on) {
+  p.VarList.SetText(name, on ? "1" : "0");
+}
 
-std::vector<std::string> Messages(const ValidationMessages& m) { return m.messages(); }
+std::vector<std::string> Messages(const ValidationMessages& m) {
+  return m.messages();
+}
 
 }  // namespace
 
@@ -40,9 +44,7 @@ class EditorFormsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    m_ = std::make_unique<ExampleModel>();
-  }
+  void init() { m_ = std::make_unique<ExampleModel>(); }
   void cleanup() { m_.reset(); }
 
   void entityChecksSayEveryProblemAtOnce() {
@@ -111,12 +113,18 @@ class EditorFormsTest : public QObject {
     QTest::addColumn<bool>("pk");
     QTest::addColumn<bool>("notNull");
     // a plain attribute starts without key and NOT NULL; a foreign one as a non-key copy
-    QTest::newRow("key, key columns NOT NULL") << true << true << false << int(kColKey) << true << true << true;
-    QTest::newRow("key, NOT NULL free") << false << true << false << int(kColKey) << true << true << false;
-    QTest::newRow("key of a foreign key") << true << true << true << int(kColKey) << false << false << false;
-    QTest::newRow("NOT NULL") << false << true << false << int(kColNotNull) << true << false << true;
-    QTest::newRow("NOT NULL not offered") << false << false << false << int(kColNotNull) << false << false << false;
-    QTest::newRow("name opens the editor") << true << true << false << int(kColName) << false << false << false;
+    QTest::newRow("key, key columns NOT NULL")
+        << true << true << false << int(kColKey) << true << true << true;
+    QTest::newRow("key, NOT NULL free")
+        << false << true << false << int(kColKey) << true << true << false;
+    QTest::newRow("key of a foreign key")
+        << true << true << true << int(kColKey) << false << false << false;
+    QTest::newRow("NOT NULL") << false << true << false << int(kColNotNull) << true << false
+                              << true;
+    QTest::newRow("NOT NULL not offered")
+        << false << false << false << int(kColNotNull) << false << false << false;
+    QTest::newRow("name opens the editor")
+        << true << true << false << int(kColName) << false << false << false;
   }
 
   void gridDoubleClickTogglesKeyAndNotNull() {
@@ -143,7 +151,8 @@ class EditorFormsTest : public QObject {
   void notNullOfAKeyStaysWhenKeyColumnsMustBeNotNull() {
     SetFlag(m_->project, "lPkNotNull", true);
     EntityForm form(m_->project, EntityNamed(m_->project, "customer").ID);
-    TAtribut* key = Find(form.Attributes(), [](const TAtribut& x) { return x.PK && !x.IsForeignKey(); });
+    TAtribut* key =
+        Find(form.Attributes(), [](const TAtribut& x) { return x.PK && !x.IsForeignKey(); });
     QVERIFY(key && key->NOTNULL);
     QVERIFY(form.ToggleCell(*key, kColNotNull));
     QVERIFY(key->NOTNULL);
@@ -243,8 +252,8 @@ class EditorFormsTest : public QObject {
   void relativesOncePerRelationship() {
     EntityForm form(m_->project, EntityNamed(m_->project, "sales_order").ID);
     QCOMPARE(form.Parents(), (std::vector<std::string>{"order_status", "employee", "customer"}));
-    QCOMPARE(form.Children(),
-             (std::vector<std::string>{"order_line", "payment", "invoice", "shipment", "order_event"}));
+    QCOMPARE(form.Children(), (std::vector<std::string>{"order_line", "payment", "invoice",
+                                                        "shipment", "order_event"}));
   }
 
   void okReplacesThePartsAndTheKeyReachesEveryChild() {
@@ -305,9 +314,9 @@ class EditorFormsTest : public QObject {
   void platformFlagsDecideWhatIsOffered_data() {
     QTest::addColumn<QString>("flag");
     QTest::addColumn<bool>("on");
-    for (const char* flag : {"lAtrNotNullSupp", "lAtrDefaultSupp", "lAtrCheckSupp", "lAtrUniqueSupp",
-                             "lAtrCheckConstraintSupp", "lAtrDefaultConstraintSupp",
-                             "lAtrUniqueConstraintSupp"})
+    for (const char* flag :
+         {"lAtrNotNullSupp", "lAtrDefaultSupp", "lAtrCheckSupp", "lAtrUniqueSupp",
+          "lAtrCheckConstraintSupp", "lAtrDefaultConstraintSupp", "lAtrUniqueConstraintSupp"})
       for (bool on : {false, true})
         QTest::newRow(qPrintable(QString("%1 %2").arg(flag).arg(on))) << QString(flag) << on;
   }
@@ -342,10 +351,13 @@ class EditorFormsTest : public QObject {
         {"lAtrDefaultConstraintSupp", {offer.constraint_default, c.constraint_default, ""}},
         {"lAtrUniqueConstraintSupp", {offer.constraint_unique, c.constraint_unique, "uq_x"}},
     };
-    const std::map<QString, std::string> when_on = {
-        {"lAtrNotNullSupp", "1"}, {"lAtrDefaultSupp", "0"}, {"lAtrCheckSupp", "x > 0"},
-        {"lAtrUniqueSupp", ""}, {"lAtrCheckConstraintSupp", "ck_x"},
-        {"lAtrDefaultConstraintSupp", "df_x"}, {"lAtrUniqueConstraintSupp", "uq_x"}};
+    const std::map<QString, std::string> when_on = {{"lAtrNotNullSupp", "1"},
+                                                    {"lAtrDefaultSupp", "0"},
+                                                    {"lAtrCheckSupp", "x > 0"},
+                                                    {"lAtrUniqueSupp", ""},
+                                                    {"lAtrCheckConstraintSupp", "ck_x"},
+                                                    {"lAtrDefaultConstraintSupp", "df_x"},
+                                                    {"lAtrUniqueConstraintSupp", "uq_x"}};
     const Rule& rule = rules.at(flag);
     QCOMPARE(rule.offered, on);
     QCOMPARE(rule.value, on ? when_on.at(flag) : rule.kept);
@@ -410,10 +422,12 @@ class EditorFormsTest : public QObject {
     form.StoreControls(c);
     QCOMPARE(form.Working().IDDICT, domain->ID);
     QCOMPARE(form.Working().IDTYPE, 0);
-    QCOMPARE(form.Working().DEFAULT, std::string("own default"));  // the domain's stays the domain's
+    QCOMPARE(form.Working().DEFAULT,
+             std::string("own default"));  // the domain's stays the domain's
     // choosing a type again brings the attribute's own values back
     for (size_t i = 0; i < form.Choices().size(); ++i)
-      if (form.Choices()[i].type == m_->project.TypeSet->DEFAULTTYPEID) c.choice = static_cast<int>(i);
+      if (form.Choices()[i].type == m_->project.TypeSet->DEFAULTTYPEID)
+        c.choice = static_cast<int>(i);
     offer = form.ApplyRules(c);
     QCOMPARE(c.default_value, std::string("own default"));
     QVERIFY(offer.type_text.empty());
@@ -444,7 +458,8 @@ class EditorFormsTest : public QObject {
            c.key = true;
            c.not_null = false;
          },
-         {"Název atributu je prázdný", "Název sloupce je prázdný", "Klíčový atribut musí být NOT NULL"}},
+         {"Název atributu je prázdný", "Název sloupce je prázdný",
+          "Klíčový atribut musí být NOT NULL"}},
         {"a column name the platform refuses",
          [](AttributeControls& c) { c.column = "bad-name"; },
          {"Špatný název atributu \"bad-name\""}},
@@ -482,8 +497,8 @@ class EditorFormsTest : public QObject {
   }
 
   void leadingIntegers() {
-    const std::pair<const char*, int32_t> cases[] = {
-        {"12", 12}, {" 7x", 7}, {"abc", 0}, {"", 0}, {"-3", -3}, {"+4", 4}};
+    const std::pair<const char*, int32_t> cases[] = {{"12", 12}, {" 7x", 7}, {"abc", 0},
+                                                     {"", 0},    {"-3", -3}, {"+4", 4}};
     for (const auto& [text, value] : cases) QCOMPARE(LeadingInteger(text), value);
   }
 

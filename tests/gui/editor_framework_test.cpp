@@ -35,7 +35,9 @@ class NameEditor : public TForm_predek_edit {
   QLineEdit* name = new QLineEdit(this);
 
  protected:
-  void LoadControls() override { name->setText(QString::fromStdString(session().Working().NAME.str())); }
+  void LoadControls() override {
+    name->setText(QString::fromStdString(session().Working().NAME.str()));
+  }
   void StoreControls() override { session().Working().NAME = name->text().toStdString(); }
   void Validate(ValidationMessages& messages) override {
     if (name->text().trimmed().isEmpty()) messages.Add("Název je prázdný");
@@ -120,8 +122,9 @@ class EditorFrameworkTest : public QObject {
     editor.Ok();
     editor.name->setText("bad name");
     editor.Ok();
-    QCOMPARE(dialogs_.messages(), (std::vector<std::string>{"Název je prázdný\nNázev obsahuje mezeru",
-                                                            "Název obsahuje mezeru"}));
+    QCOMPARE(dialogs_.messages(),
+             (std::vector<std::string>{"Název je prázdný\nNázev obsahuje mezeru",
+                                       "Název obsahuje mezeru"}));
     QVERIFY(!editor.Accepted);
     QCOMPARE(item->NAME.str(), std::string("d_code"));
 
@@ -207,7 +210,8 @@ class EditorFrameworkTest : public QObject {
         list.Ok();
         QVERIFY(list.Accepted && project_->Modified);
         QStringList names;
-        for (const TDict_item& d : project_->Dictionary) names << QString::fromStdString(d.NAME.str());
+        for (const TDict_item& d : project_->Dictionary)
+          names << QString::fromStdString(d.NAME.str());
         QCOMPARE(names, (QStringList{"d_name", "d_amount", "d_note"}));
       } else {
         dialogs_.Answer(DialogResult::Yes);

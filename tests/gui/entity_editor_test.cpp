@@ -13,13 +13,13 @@
 
 #include "core/platform/dialogs.h"
 #include "core/project/projekt.h"
+#include "example_model.h"
 #include "gui/diagram_view.h"
 #include "gui/editors/atribut_edit.h"
 #include "gui/editors/entita_edit.h"
 #include "gui/editors/imp_grid.h"
 #include "gui/main_window.h"
 #include "gui/workspace.h"
-#include "example_model.h"
 #include "screenshot.h"
 
 using dravelin::DialogResult;
@@ -43,16 +43,15 @@ class EntityEditorTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    m_ = std::make_unique<ExampleModel>();
-  }
+  void init() { m_ = std::make_unique<ExampleModel>(); }
   void cleanup() { m_.reset(); }
 
   void showsTheEntityItsPartsAndRelatives() {
     const TEntita* address = &EntityNamed(m_->project, "customer_address");
     Tf_entita_view dialog(m_->project, address->ID);
     QCOMPARE(Child<QLineEdit>(dialog, "e_entita")->text(), QString("customer_address"));
-    QCOMPARE(Child<QLineEdit>(dialog, "e_tabulka")->text(), QString::fromStdString(address->PHNAME.str()));
+    QCOMPARE(Child<QLineEdit>(dialog, "e_tabulka")->text(),
+             QString::fromStdString(address->PHNAME.str()));
     QCOMPARE(Child<QCheckBox>(dialog, "ch_generovat")->isChecked(), address->LGENER);
     auto* grid = Child<TImpGrid>(dialog, "g_atrib");
     int own = 0, foreign_marked = 0;
@@ -70,7 +69,8 @@ class EntityEditorTest : public QObject {
     QCOMPARE(root->text(0), QString("Relace"));
     QCOMPARE(root->child(0)->text(0), QString("Parents"));
     QStringList parents;
-    for (int i = 0; i < root->child(0)->childCount(); ++i) parents << root->child(0)->child(i)->text(0);
+    for (int i = 0; i < root->child(0)->childCount(); ++i)
+      parents << root->child(0)->child(i)->text(0);
     QCOMPARE(parents, (QStringList{"country", "customer"}));
     QVERIFY(root->child(0)->isExpanded() && root->child(1)->isExpanded());
   }
@@ -96,7 +96,8 @@ class EntityEditorTest : public QObject {
     Tf_entita_view dialog(m_->project, carrier->ID);
     Child<QLineEdit>(dialog, "e_entita")->setText("haulier");
     Child<QPushButton>(dialog, "b_tab")->click();
-    QCOMPARE(Child<QLineEdit>(dialog, "e_tabulka")->text(), QString::fromStdString(m_->project.MakeTableName("haulier")));
+    QCOMPARE(Child<QLineEdit>(dialog, "e_tabulka")->text(),
+             QString::fromStdString(m_->project.MakeTableName("haulier")));
     Child<QPlainTextEdit>(dialog, "m_poznamka")->setPlainText("Who ships\nthe orders");
     Child<QCheckBox>(dialog, "ch_generovat")->setChecked(false);
     Child<QPushButton>(dialog, "b_ok")->click();

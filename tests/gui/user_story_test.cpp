@@ -35,7 +35,7 @@ struct Attribute {
 
 // Answers the entity editor that is about to open: the entity's name, its table named after it,
 // and its attributes quick-added, the key ones marked by a double-click on their key cell.
-void FillEntityDialog(const QString& name, const std::vector<Attribute>& attributes) {
+void FillEntityEditor(const QString& name, const std::vector<Attribute>& attributes) {
   QTimer::singleShot(0, [=] {
     auto* dialog = qobject_cast<dravelin::gui::Tf_entita_view*>(QApplication::activeModalWidget());
     if (!dialog) return;
@@ -113,7 +113,7 @@ class UserStoryTest : public QObject {
     std::vector<int32_t> ids;
     for (size_t i = 0; i < entities.size(); ++i) {
       ids.push_back(window.currentDiagram()->project().Entities.Get(static_cast<int>(i))->ID);
-      FillEntityDialog(entities[i].first, entities[i].second);
+      FillEntityEditor(entities[i].first, entities[i].second);
       window.editEntity(ids.back());
     }
 
