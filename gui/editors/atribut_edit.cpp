@@ -17,6 +17,7 @@
 
 #include "core/model/user_edit.h"
 #include "core/project/projekt.h"
+#include "gui/editors/field_row.h"
 #include "gui/editors/uv_edit.h"
 
 namespace dravelin::gui {
@@ -100,20 +101,10 @@ void Tf_atribut_edit::BuildControls() {
   properties_ = new TUVEdit(*box, project_, kPropertyOfAttribute);
 
   auto* names = new QFormLayout;
-  names->addRow(tr("&Name:"), e_nazev_);
-  auto* column = new QHBoxLayout;
-  column->addWidget(e_colname_, 1);
-  column->addWidget(b_colname_);
-  auto* column_label = new QLabel(tr("&Column name:"));
-  column_label->setBuddy(e_colname_);
-  names->addRow(column_label, column);
-  names->addRow(tr("&Role name:"), E_rolename_);
-  auto* type = new QHBoxLayout;
-  type->addWidget(c_typ_, 1);
-  type->addWidget(sb_dict_);
-  auto* type_label = new QLabel(tr("&Type:"));
-  type_label->setBuddy(c_typ_);
-  names->addRow(type_label, type);
+  AddFieldRow(*names, tr("&Name:"), e_nazev_);
+  AddFieldRow(*names, tr("&Column name:"), e_colname_, b_colname_);
+  AddFieldRow(*names, tr("&Role name:"), E_rolename_);
+  AddFieldRow(*names, tr("&Type:"), c_typ_, sb_dict_);
   names->addRow(QString(), Label5_);
   auto* sizes = new QHBoxLayout;
   auto* length_label = new QLabel(tr("&Length:"));

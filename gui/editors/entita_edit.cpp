@@ -20,6 +20,7 @@
 #include "core/platforms/typ_sady.h"
 #include "core/project/projekt.h"
 #include "gui/editors/atribut_edit.h"
+#include "gui/editors/field_row.h"
 #include "gui/editors/imp_grid.h"
 #include "gui/editors/uv_edit.h"
 
@@ -214,14 +215,9 @@ void Tf_entita_view::BuildControls() {
   tabs->addTab(box, tr("Pr&operties"));
 
   auto* names = new QFormLayout;
-  names->addRow(tr("E&ntity name:"), e_entita_);
-  auto* table = new QHBoxLayout;
-  table->addWidget(e_tabulka_, 1);
-  table->addWidget(b_tab);
-  auto* table_label = new QLabel(tr("&Table name:"));
-  table_label->setBuddy(e_tabulka_);
-  names->addRow(table_label, table);
-  names->addRow(tr("&Primary key constraint:"), e_PkConstraintName_);
+  AddFieldRow(*names, tr("E&ntity name:"), e_entita_);
+  AddFieldRow(*names, tr("&Table name:"), e_tabulka_, b_tab);
+  AddFieldRow(*names, tr("&Primary key constraint:"), e_PkConstraintName_);
   names->addRow(QString(), ch_generovat_);
   auto* relations = new QVBoxLayout;
   auto* tree_label = new QLabel(tr("Relationships:"));
@@ -272,22 +268,10 @@ void Tf_entita_view::BuildControls() {
     }
     EditAttribute(a);
   });
-  connect(b_add_index_, &QPushButton::clicked, this, [this] {
-    if (index_editor_ && index_editor_(form_, nullptr, this)) RefreshIndexes();
-  });
-  const auto edit_index = [this] {
-    if (TBase* index = g_index_->currentObject();
-        index && index_editor_ && index_editor_(form_, index, this))
-      RefreshIndexes();
-  };
-  connect(b_edit_index_, &QPushButton::clicked, this, edit_index);
-  connect(g_index_, &TImpGrid::cellActivated, this, edit_index);
-  connect(b_del_index, &QPushButton::clicked, this, [this] {
-    if (auto* index = static_cast<TIndex*>(g_index_->currentObject())) {
-      form_.DeleteIndex(*index);
-      RefreshIndexes();
-    }
-  });
+  WireKeyGrid(g_index_, b_add_index_, b_edit_index_, b_del_index, index_editor_,
+              &Tf_entita_view::RefreshIndexes, &EntityForm::DeleteIndex);
+  WireKeyGrid(g_altkeys_, b_add_altkey_, b_edit_altkey_, b_del_altkey, alter_key_editor_,
+              &Tf_entita_view::RefreshAlterKeys, &EntityForm::DeleteAlterKey);
   const auto move_index = [this](int step) {
     const int row = g_index_->currentRow();
     if (!g_index_->rowObject(row)) return;
@@ -299,26 +283,30 @@ void Tf_entita_view::BuildControls() {
   };
   connect(b_index_up, &QPushButton::clicked, this, [=] { move_index(-1); });
   connect(b_index_down, &QPushButton::clicked, this, [=] { move_index(+1); });
-  connect(b_add_altkey_, &QPushButton::clicked, this, [this] {
-    if (alter_key_editor_ && alter_key_editor_(form_, nullptr, this)) RefreshAlterKeys();
-  });
-  const auto edit_key = [this] {
-    if (TBase* key = g_altkeys_->currentObject();
-        key && alter_key_editor_ && alter_key_editor_(form_, key, this))
-      RefreshAlterKeys();
-  };
-  connect(b_edit_altkey_, &QPushButton::clicked, this, edit_key);
-  connect(g_altkeys_, &TImpGrid::cellActivated, this, edit_key);
-  connect(b_del_altkey, &QPushButton::clicked, this, [this] {
-    if (auto* key = static_cast<TAlterKey*>(g_altkeys_->currentObject())) {
-      form_.DeleteAlterKey(*key);
-      RefreshAlterKeys();
-    }
-  });
 
   SetTabOrder({e_entita_, e_tabulka_, b_tab, e_PkConstraintName_, ch_generovat_, tabs, g_atrib_,
                b_add_atr, b_edit_atr, b_del_atr, b_up, b_down, e_atrname_, b_speed_add_, TreeView1_,
                b_ok_, b_cancel});
+}
+
+template <class T>
+void Tf_entita_view::WireKeyGrid(TImpGrid* grid, QPushButton* add, QPushButton* edit,
+                                 QPushButton* remove, KeyEditor& editor,
+                                 void (Tf_entita_view::*refresh)(),
+                                 void (EntityForm::*erase)(const T&)) {
+  const auto open = [this, grid, &editor, refresh](bool fresh) {
+    TBase* object = fresh ? nullptr : grid->currentObject();
+    if ((fresh || object) && editor && editor(form_, object, this)) (this->*refresh)();
+  };
+  connect(add, &QPushButton::clicked, this, [open] { open(true); });
+  connect(edit, &QPushButton::clicked, this, [open] { open(false); });
+  connect(grid, &TImpGrid::cellActivated, this, [open] { open(false); });
+  connect(remove, &QPushButton::clicked, this, [this, grid, refresh, erase] {
+    if (auto* object = static_cast<T*>(grid->currentObject())) {
+      (form_.*erase)(*object);
+      (this->*refresh)();
+    }
+  });
 }
 
 void Tf_entita_view::setIndexEditor(KeyEditor editor) {

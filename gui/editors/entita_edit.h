@@ -47,6 +47,11 @@ class Tf_entita_view : public TForm_predek {
 
  private:
   void BuildControls();
+  // Add, Edit (the button or a double-click) and Delete of a key grid through its editor.
+  template <class T>
+  void WireKeyGrid(TImpGrid* grid, QPushButton* add, QPushButton* edit, QPushButton* remove,
+                   KeyEditor& editor, void (Tf_entita_view::*refresh)(),
+                   void (EntityForm::*erase)(const T&));
   void LoadControls();
   void StoreControls();
   void RefreshAttributes(int current = -1);
