@@ -18,18 +18,12 @@
 #include "core/model/user_edit.h"
 #include "core/project/projekt.h"
 #include "gui/editors/field_row.h"
+#include "gui/editors/qt_text.h"
 #include "gui/editors/uv_edit.h"
 
 namespace dravelin::gui {
 
 namespace {
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-std::string S(const QString& text) {
-  return text.toStdString();
-}
 
 QLineEdit* Edit(const char* name) {
   auto* edit = new QLineEdit;

@@ -22,18 +22,12 @@
 #include "gui/editors/atribut_edit.h"
 #include "gui/editors/field_row.h"
 #include "gui/editors/imp_grid.h"
+#include "gui/editors/qt_text.h"
 #include "gui/editors/uv_edit.h"
 
 namespace dravelin::gui {
 
 namespace {
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-std::string S(const QString& text) {
-  return text.toStdString();
-}
 
 QString Lines(const TextLines& lines) {
   return Q(JoinLines(lines, "\n"));
