@@ -55,6 +55,7 @@ void TImpGrid::setDataRows(int rows) {
 }
 
 void TImpGrid::setCell(int row, int column, const QString& text) {
+  if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return;
   QTableWidgetItem* cell = item(row, column);
   if (!cell) {
     cell = new QTableWidgetItem;
@@ -70,7 +71,8 @@ QString TImpGrid::cell(int row, int column) const {
 
 void TImpGrid::setRowObject(int row, TBase* object) {
   setCell(row, 0, cell(row, 0));
-  item(row, 0)->setData(kObjectRole, QVariant::fromValue(static_cast<void*>(object)));
+  if (item(row, 0))  // a grid without columns has no cell to carry it
+    item(row, 0)->setData(kObjectRole, QVariant::fromValue(static_cast<void*>(object)));
 }
 
 TBase* TImpGrid::rowObject(int row) const {

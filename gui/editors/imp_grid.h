@@ -26,7 +26,8 @@ class TImpGrid : public QTableWidget {
   void setColWidth(const QList<int>& widths);
   // Sets the data row count (at least one), keeping row 0 for the captions.
   void setDataRows(int rows);
-  // The text of a cell (row 0 is the caption row); writing makes the cell when needed.
+  // The text of a cell (row 0 is the caption row); writing makes the cell when needed and does
+  // nothing outside the grid.
   void setCell(int row, int column, const QString& text);
   QString cell(int row, int column) const;
   // The object shown in a row, or nullptr (an empty row).

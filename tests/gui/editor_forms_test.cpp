@@ -150,6 +150,7 @@ class EditorFormsTest : public QObject {
 
   void notNullOfAKeyStaysWhenKeyColumnsMustBeNotNull() {
     SetFlag(m_->project, "lPkNotNull", true);
+    SetFlag(m_->project, "lAtrNotNullSupp", true);
     EntityForm form(m_->project, EntityNamed(m_->project, "customer").ID);
     TAtribut* key =
         Find(form.Attributes(), [](const TAtribut& x) { return x.PK && !x.IsForeignKey(); });
@@ -374,6 +375,9 @@ class EditorFormsTest : public QObject {
     QFETCH(int, synchronization);
     QFETCH(bool, key);
     m_->project.SYNCHRONIZATION = static_cast<uint8_t>(synchronization);
+    for (const char* flag :
+         {"lAtrNotNullSupp", "lAtrDefaultSupp", "lAtrCheckSupp", "lAtrCheckConstraintSupp"})
+      SetFlag(m_->project, flag, true);
     const int32_t address = EntityNamed(m_->project, "customer_address").ID;
     TAtribut* copy = nullptr;
     for (TAtribut& x : m_->project.Attributes)
