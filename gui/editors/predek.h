@@ -50,10 +50,11 @@ class TForm_predek_edit : public TForm_predek {
 
  public:
   // A new object of the source list for the owner; target receives it on acceptance.
-  TForm_predek_edit(TNewList& target, TListCleared& source, int32_t owner, QWidget* parent);
+  TForm_predek_edit(TNewList& target, TListCleared& source, int32_t owner,
+                    QWidget* parent = nullptr);
   // The existing object.
   TForm_predek_edit(TNewList& target, TListCleared& source, int32_t owner, TBase& edited,
-                    QWidget* parent);
+                    QWidget* parent = nullptr);
 
   EditSession& session() { return session_; }
   uint8_t GetMode() const { return session_.GetMode(); }

@@ -441,7 +441,7 @@ class EditorFormsTest : public QObject {
     SetFlag(m_->project, "lPkNotNull", true);
     SetFlag(m_->project, "lAtrNotNullSupp", true);
     const dravelin::TTyp* sized = nullptr;
-    for (const dravelin::TTyp& t : m_->project->Types)
+    for (const dravelin::TTyp& t : *m_->project.Types)
       if (t.LLENGTH && t.MINLENGTH > 0 && !sized) sized = &t;
     QVERIFY(sized);
     TAtribut a;

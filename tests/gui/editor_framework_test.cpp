@@ -30,6 +30,8 @@ namespace {
 
 // A small single-object editor over the name of a domain, as a concrete editor would be built.
 class NameEditor : public TForm_predek_edit {
+  Q_OBJECT
+
  public:
   using TForm_predek_edit::TForm_predek_edit;
   QLineEdit* name = new QLineEdit(this);
