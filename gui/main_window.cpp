@@ -20,7 +20,7 @@
 #include "core/platform/dialogs.h"
 #include "core/project/projekt.h"
 #include "gui/diagram_view.h"
-#include "gui/entity_dialog.h"
+#include "gui/editors/entita_edit.h"
 #include "gui/model_tree.h"
 
 namespace dravelin::gui {
@@ -307,8 +307,9 @@ DiagramView* MainWindow::currentDiagram() const {
 void MainWindow::editEntity(int32_t entity) {
   DiagramView* diagram = currentDiagram();
   if (!diagram || !diagram->project().Entities.FindById(entity)) return;
-  EntityDialog dialog(diagram->project(), entity, this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  Tf_entita_view dialog(diagram->project(), entity, this);
+  dialog.exec();
+  if (!dialog.Accepted) return;
   diagram->rebuild();
   ModelChanged(diagram);
 }

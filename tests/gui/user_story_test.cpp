@@ -2,12 +2,10 @@
 // entities with attributes, two relationships, the check, the script, saved, closed and opened
 // again — the same model and the same script.
 #include <QApplication>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -16,7 +14,8 @@
 #include "core/platform/dialogs.h"
 #include "core/project/projekt.h"
 #include "gui/diagram_view.h"
-#include "gui/entity_dialog.h"
+#include "gui/editors/entita_edit.h"
+#include "gui/editors/imp_grid.h"
 #include "gui/main_window.h"
 #include "gui/script_view.h"
 #include "screenshot.h"
@@ -34,20 +33,23 @@ struct Attribute {
   bool primary_key;
 };
 
-// Answers the entity dialog that is about to open: the entity's name and its attributes.
-void FillEntityDialog(const QString& name, const std::vector<Attribute>& attributes) {
+// Answers the entity editor that is about to open: the entity's name, its table named after it,
+// and its attributes quick-added, the key ones marked by a double-click on their key cell.
+void FillEntityEditor(const QString& name, const std::vector<Attribute>& attributes) {
   QTimer::singleShot(0, [=] {
-    auto* dialog = qobject_cast<dravelin::gui::EntityDialog*>(QApplication::activeModalWidget());
+    auto* dialog = qobject_cast<dravelin::gui::Tf_entita_view*>(QApplication::activeModalWidget());
     if (!dialog) return;
-    dialog->findChild<QLineEdit*>("entityName")->setText(name);
-    auto* table = dialog->findChild<QTableWidget*>("attributes");
+    dialog->findChild<QLineEdit*>("e_entita")->setText(name);
+    dialog->findChild<QPushButton*>("b_tab")->click();
+    auto* grid = dialog->findChild<dravelin::gui::TImpGrid*>("g_atrib");
     for (const Attribute& a : attributes) {
-      dialog->findChild<QPushButton*>("addAttribute")->click();
-      const int row = table->rowCount() - 1;
-      table->item(row, 0)->setText(a.name);
-      table->cellWidget(row, 3)->findChild<QCheckBox*>()->setChecked(a.primary_key);
+      QTest::keyClicks(dialog->findChild<QLineEdit*>("e_atrname"), a.name);
+      dialog->findChild<QPushButton*>("b_speed_add")->click();
+      if (!a.primary_key) continue;
+      const QRect cell = grid->visualItemRect(grid->item(grid->rowCount() - 1, 1));
+      QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     }
-    dialog->accept();
+    dialog->findChild<QPushButton*>("b_ok")->click();
   });
 }
 
@@ -111,7 +113,7 @@ class UserStoryTest : public QObject {
     std::vector<int32_t> ids;
     for (size_t i = 0; i < entities.size(); ++i) {
       ids.push_back(window.currentDiagram()->project().Entities.Get(static_cast<int>(i))->ID);
-      FillEntityDialog(entities[i].first, entities[i].second);
+      FillEntityEditor(entities[i].first, entities[i].second);
       window.editEntity(ids.back());
     }
 
