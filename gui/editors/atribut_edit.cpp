@@ -51,6 +51,8 @@ Tf_atribut_edit::Tf_atribut_edit(TProjekt& project, TAtribut& attribute,
   ApplyRules();
   TextLines variables = form_.Working().VARIABLES;
   properties_->Fill(variables);
+  properties_->Store(variables);
+  form_.OpenWithVariables(variables);
 }
 
 Tf_atribut_edit::~Tf_atribut_edit() = default;

@@ -199,6 +199,11 @@ bool AttributeForm::EditsEmpty() const {
   return working_->SameAs(*opened_);
 }
 
+void AttributeForm::OpenWithVariables(const TextLines& variables) {
+  working_->VARIABLES = variables;
+  opened_->VARIABLES = variables;
+}
+
 void AttributeForm::Accept() {
   attribute_.Assign(*working_);
   if (attribute_.PrevValues.COLNAME.empty())

@@ -77,6 +77,9 @@ class AttributeForm {
   ValidationMessages Validate() const;
   // True when the working copy equals the attribute as it was opened.
   bool EditsEmpty() const;
+  // The user-defined property values as the dialog's panel shows them (defaults filled in) are
+  // the copy's as opened, so that only the user's own edits count for Cancel.
+  void OpenWithVariables(const TextLines& variables);
   // The attribute takes the working values; a column name becomes its remembered previous one
   // when it had none.
   void Accept();

@@ -100,7 +100,10 @@ Tf_entita_view::Tf_entita_view(TProjekt& project, int32_t entity, QWidget* paren
   RefreshIndexes();
   RefreshAlterKeys();
   FillTree();
-  properties_->Fill(form_.Working().VARIABLES);
+  TextLines variables = form_.Working().VARIABLES;
+  properties_->Fill(variables);
+  properties_->Store(variables);
+  form_.OpenWithVariables(variables);
   UpdateDefaultButton();
 }
 

@@ -57,7 +57,10 @@ bool EditorFlag(const TProjekt& project, const char* name) {
 }
 
 EntityForm::EntityForm(TProjekt& project, int32_t entity)
-    : project_(project), entity_(*project.Entities.FindById(entity)), working_(CopyOf(entity_)) {
+    : project_(project),
+      entity_(*project.Entities.FindById(entity)),
+      working_(CopyOf(entity_)),
+      opened_(CopyOf(entity_)) {
   for (const TAtribut& a : project.Attributes)
     if (a.IDENT == entity) attributes_.push_back(CopyOf(a));
   SortByOrd(attributes_);
@@ -289,7 +292,12 @@ ValidationMessages EntityForm::Validate() const {
 }
 
 bool EntityForm::EditsEmpty() const {
-  return !Changed && working_->SameAs(entity_);
+  return !Changed && working_->SameAs(*opened_);
+}
+
+void EntityForm::OpenWithVariables(const TextLines& variables) {
+  working_->VARIABLES = variables;
+  opened_->VARIABLES = variables;
 }
 
 void EntityForm::Accept() {

@@ -97,8 +97,12 @@ class EntityForm {
   // --- OK and Cancel ---
   // The checks of OK on the working copies; every failure adds its message.
   ValidationMessages Validate() const;
-  // True when Cancel loses nothing: the working entity equals the entity and no part changed.
+  // True when Cancel loses nothing: the working entity equals the entity as opened and no part
+  // changed.
   bool EditsEmpty() const;
+  // The user-defined property values as the dialog's panel shows them (defaults filled in) are
+  // the entity's as opened, so that only the user's own edits count for Cancel.
+  void OpenWithVariables(const TextLines& variables);
   // Replaces the entity's attributes, indexes and alternate keys in the project by the working
   // copies (ORD := position), gives the entity the working values, then migrates keys from the
   // entity, takes the attribute snapshots and marks the project modified. Call after Validate
@@ -114,6 +118,7 @@ class EntityForm {
   TProjekt& project_;
   TEntita& entity_;
   std::unique_ptr<TEntita> working_;
+  std::unique_ptr<TEntita> opened_;  // the entity as opened, for the Cancel comparison
   WorkingList<TAtribut> attributes_;
   WorkingList<TIndex> indexes_;
   WorkingList<TIndex_item> index_columns_;

@@ -126,7 +126,7 @@ class AttributeEditorTest : public QObject {
     TAtribut& a =
         First(m_->project, [](const TAtribut& x) { return !x.IsForeignKey() && !x.IDDICT; });
     dravelin::TDict_item* domain = m_->project.Dictionary.Get(0);
-    domain->DEFAULT = "0";
+    domain->DEFAULT.assign(1, '0');  // a literal here trips a false -Wrestrict warning of g++ 12
     Tf_atribut_edit dialog(m_->project, a, "t");
     dialog.show();
     auto* types = Child<QComboBox>(dialog, "c_typ");

@@ -34,6 +34,8 @@ namespace {
 
 void DoubleClickCell(TImpGrid* grid, int row, int column) {
   const QRect cell = grid->visualItemRect(grid->item(row, column));
+  // the view takes a double-click only on the cell its button went down on
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
   QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
 }
 

@@ -47,6 +47,7 @@ void FillEntityEditor(const QString& name, const std::vector<Attribute>& attribu
       dialog->findChild<QPushButton*>("b_speed_add")->click();
       if (!a.primary_key) continue;
       const QRect cell = grid->visualItemRect(grid->item(grid->rowCount() - 1, 1));
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
       QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     }
     dialog->findChild<QPushButton*>("b_ok")->click();
