@@ -99,8 +99,12 @@ class GenerationDialogTest : public QObject {
     QFETCH(QStringList, cleared);
     QFETCH(QStringList, disabledButKept);
     SwitchEverythingOn(*project_);
-    // the model's own variables come before the platform's
-    project_->VARIABLES.push_back(flag.toStdString() + " 0");
+    // the model's own variables come before the platform's: every capability on but the one
+    QStringList flags{"lAlterKeySupp"};
+    for (const dravelin::RunSwitch& s : dravelin::RunSwitches()) flags << s.capability;
+    for (const dravelin::RunAction& a : dravelin::RunActions()) flags << a.capability;
+    for (const QString& f : flags)
+      if (!f.isEmpty()) project_->VARIABLES.push_back(f.toStdString() + (f == flag ? " 0" : " 1"));
     project_->RefreshVars();
     GenerationDialog dialog(*project_, {});
     for (const dravelin::gui::OptionBox& b : dravelin::gui::OptionBoxes()) {
