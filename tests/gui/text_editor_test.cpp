@@ -128,7 +128,8 @@ class TextEditorTest : public QObject {
     TextEditor editor(false);
     editor.memo()->setText("Name names name NAME");
     editor.memo()->setCursorPosition(0, 10);
-    QCOMPARE(editor.findText(text, {forward, matchCase, wholeWord}), column >= 0);
+    const FindOptions options{forward, matchCase, wholeWord};
+    QCOMPARE(editor.findText(text, options), column >= 0);
     int from_line = 0, from = -1, to_line = 0, to = 0;
     editor.memo()->getSelection(&from_line, &from, &to_line, &to);
     if (column >= 0) QCOMPARE(from, column);
@@ -193,8 +194,9 @@ class TextEditorTest : public QObject {
     });
     QCOMPARE(dravelin::gui::EditTextModal(nullptr, lines), accepted);
     QVERIFY(modes_right);
-    QCOMPARE(lines, accepted ? dravelin::TextLines{"changed", "text"}
-                             : dravelin::TextLines{"first", "second"});
+    const dravelin::TextLines expected =
+        accepted ? dravelin::TextLines{"changed", "text"} : dravelin::TextLines{"first", "second"};
+    QCOMPARE(lines, expected);
   }
 
   // sb_save reads a file into the window, sb_load writes the window's text; a cancelled choice
