@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "core/platform/dialogs.h"
+#include "core/platform/pump.h"
 #include "gui/main_window.h"
 #include "gui/message_dialogs.h"
 
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
 
   dravelin::gui::MessageDialogs dialogs;
   dravelin::ScopedDialogs scope(dialogs);
+  // long runs (a script's generation) let the window repaint and take a Stop between their steps
+  dravelin::SetMessagePump([] { QCoreApplication::processEvents(); });
   dravelin::gui::MainWindow window;
   window.show();
   for (const QString& path : options.positionalArguments()) window.openFile(path);

@@ -22,6 +22,7 @@
 #include "gui/diagram_view.h"
 #include "gui/editors/entita_edit.h"
 #include "gui/model_tree.h"
+#include "gui/sql_lexer.h"
 
 namespace dravelin::gui {
 
@@ -67,6 +68,7 @@ MainWindow::MainWindow(QWidget* parent)
   zoom_label_->setMinimumWidth(zoom_label_->fontMetrics().horizontalAdvance("400 %") + 8);
   zoom_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   statusBar()->addPermanentWidget(zoom_label_);
+  SetHighlightColours(HighlightColoursOf(workspace_.settings()));
   CreateMenus();
   if (workspace_.PlatformsMissing())
     CurrentDialogs().Show(DialogKind::Warning,
@@ -144,8 +146,10 @@ void MainWindow::CreateMenus() {
 
   QMenu* model = menuBar()->addMenu(tr("&Model"));
   model->addAction(tr("&Check"), QKeySequence(Qt::Key_F9), this, &MainWindow::checkModel);
-  model->addAction(tr("&Generate SQL Script"), QKeySequence(Qt::CTRL | Qt::Key_G), this,
-                   &MainWindow::generateScript);
+  model->addAction(tr("&Generate SQL…"), QKeySequence(Qt::CTRL | Qt::Key_G), this,
+                   &MainWindow::openGenerationDialog);
+  model->addAction(tr("Generate SQL into a &Window"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
+                   this, &MainWindow::generateScript);
 
   QMenu* diagram_menu = menuBar()->addMenu(tr("&Diagram"));
   QToolBar* toolbar = addToolBar(tr("Diagram tools"));

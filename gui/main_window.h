@@ -42,6 +42,9 @@ class MainWindow : public QMainWindow {
   // window, or nullptr when the run failed or was not wanted (reported through the core's
   // message boxes).
   ScriptView* generateScript();
+  // Opens the generation dialog on the current model; a run that writes its script stores its
+  // settings in the model as one step of its history.
+  void openGenerationDialog();
 
   // Writes the current diagram as a picture file, its format by the extension (.png, .svg at
   // the view's zoom; .pdf as the printed diagram's pages); a failure is reported through the

@@ -1,5 +1,5 @@
 // The main window's commands on a whole model: a new model, the model check, the generated
-// script, and the export of a diagram.
+// script with its dialog, and the export of a diagram.
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QTabWidget>
@@ -12,6 +12,7 @@
 #include "core/project/model_check.h"
 #include "core/project/projekt.h"
 #include "gui/diagram_view.h"
+#include "gui/generation_dialog.h"
 #include "gui/main_window.h"
 #include "gui/script_view.h"
 #include "render/picture_file.h"
@@ -75,6 +76,28 @@ ScriptView* MainWindow::generateScript() {
   QString name = QString::fromStdString(DisplayName(*project));
   name = name.left(name.lastIndexOf('.') > 0 ? name.lastIndexOf('.') : name.size()) + ".sql";
   return ShowScript(name, QString::fromStdString(script), false);
+}
+
+void MainWindow::openGenerationDialog() {
+  TProjekt* project = CurrentProject();
+  if (!project) return;
+  const TGlobal& settings = workspace_.settings();
+  GenerationEnvironment environment{
+      .default_file = settings.filescript,
+      .file_access = ModelTemplateAccess(project->FileName, workspace_.DefinitionsFile()),
+      .diagnostic_check = settings.beta,
+      .edit = settings.edit,
+      .extedit = settings.extedit};
+  try {
+    GenerationDialog dialog(*project, std::move(environment), this);
+    connect(&dialog, &GenerationDialog::settingsStored, this, [this, project] {
+      workspace_.Changed(*project);
+      RefreshTitles();
+    });
+    dialog.exec();
+  } catch (const std::exception& e) {
+    CurrentDialogs().Show(DialogKind::Error, e.what(), DialogButtons::Ok);
+  }
 }
 
 bool MainWindow::exportDiagram(const QString& path) {

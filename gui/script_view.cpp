@@ -1,31 +1,14 @@
 #include "gui/script_view.h"
 
-#include <Qsci/qscilexersql.h>
-
-#include <QFontDatabase>
-#include <QSaveFile>
-
-#include "core/platform/dialogs.h"
+#include "gui/sql_lexer.h"
+#include "gui/text_editor.h"
 
 namespace dravelin::gui {
 
 ScriptView::ScriptView(const QString& text, bool read_only, QWidget* parent)
     : QsciScintilla(parent) {
   setObjectName("scriptEditor");
-  const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  auto* lexer = new QsciLexerSQL(this);
-  lexer->setDefaultFont(font);
-  lexer->setFont(font);
-  setLexer(lexer);
-  setUtf8(true);
-  setMarginType(0, QsciScintilla::NumberMargin);
-  setMarginWidth(0, QFontMetrics(font).horizontalAdvance("000000"));
-  setMarginLineNumbers(0, true);
-  setFolding(QsciScintilla::BoxedTreeFoldStyle);
-  setBraceMatching(QsciScintilla::SloppyBraceMatch);
-  setCaretLineVisible(true);
-  // the current line only a shade off the background, as the palette gives it
-  setCaretLineBackgroundColor(palette().color(QPalette::AlternateBase));
+  SetUpSqlEditor(*this);
   setText(text);
   setReadOnly(read_only);
   setModified(false);
@@ -36,18 +19,9 @@ bool ScriptView::findText(const QString& text) {
 }
 
 bool ScriptView::saveTo(const QString& path) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly)) {
-    file.write(text().toUtf8());
-    if (file.commit()) {
-      setModified(false);
-      return true;
-    }
-  }
-  CurrentDialogs().Show(DialogKind::Error,
-                        path.toStdString() + ": " + file.errorString().toStdString(),
-                        DialogButtons::Ok);
-  return false;
+  if (!SaveText(path, text())) return false;
+  setModified(false);
+  return true;
 }
 
 }  // namespace dravelin::gui

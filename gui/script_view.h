@@ -1,5 +1,5 @@
 // A window on a script or a report: the editor component with SQL colouring (keywords, strings,
-// comments, numbers), line numbers and find; Save As writes the text to a file.
+// comments), line numbers and find; Save As writes the text to a file.
 #pragma once
 
 #include <Qsci/qsciscintilla.h>

@@ -46,6 +46,8 @@ class Workspace {
   std::string ReadDesktopValue(const std::string& name) const;
   bool WriteDesktopValue(const std::string& name, const std::string& value);
 
+  // The program's settings.
+  const TGlobal& settings() const { return global_; }
   // Forgets the project (and releases its file).
   void Close(const TProjekt& project);
   std::vector<TProjekt*> Projects() const;
