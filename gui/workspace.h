@@ -36,6 +36,8 @@ class Workspace {
   std::vector<std::pair<int32_t, std::string>> Platforms() const;
   // Where the type sets were read from (templates may read files beside it).
   const std::string& DefinitionsFile() const { return global_.TypeSetsFile; }
+  // The "printcolor" setting: diagrams print in colour.
+  bool PrintColor() const { return global_.printcolor; }
   // Forgets the project (and releases its file).
   void Close(const TProjekt& project);
   std::vector<TProjekt*> Projects() const;
