@@ -4,6 +4,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/diagram/print_pages.h"
 #include "core/platform/text.h"
@@ -193,7 +194,7 @@ int32_t DiagramPicture::Pdf(QIODevice& out, bool single_page, const std::string&
   if (single_page && extent.Width() > extent.Height())
     writer.setPageOrientation(QPageLayout::Landscape);
   QPainter painter(&writer);
-  if (!single_page) return PrintOn(writer, painter, 1, PagesFor(MetricsOf(writer)).count);
+  if (!single_page) return PrintOn(writer, painter, 1, std::numeric_limits<int32_t>::max());
   PainterCanvas canvas(painter, kPdfDpi, 100);
   // the whole extent fitted onto the page's printable area, in screen units
   const double width = writer.width() * 96.0 / kPdfDpi, height = writer.height() * 96.0 / kPdfDpi;
