@@ -22,7 +22,9 @@
 #include "gui/diagram_view.h"
 #include "gui/editors/entita_edit.h"
 #include "gui/model_tree.h"
+#include "gui/print_window.h"
 #include "gui/sql_lexer.h"
+#include "gui/tree_window.h"
 
 namespace dravelin::gui {
 
@@ -30,6 +32,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
       tabs_(new QTabWidget(this)),
       tree_(new ModelTree(this)),
+      outline_(new TreeWindow(this)),
       zoom_label_(new QLabel(this)),
       log_(new QPlainTextEdit(this)) {
   setObjectName("mainWindow");
@@ -46,6 +49,7 @@ MainWindow::MainWindow(QWidget* parent)
     ShowZoom();
     ShowTool();
     ShowHistory();
+    if (outline_->project() != CurrentProject()) outline_->showProject(CurrentProject());
   });
 
   auto* dock = new QDockWidget(tr("Model"), this);
@@ -54,6 +58,14 @@ MainWindow::MainWindow(QWidget* parent)
   addDockWidget(Qt::LeftDockWidgetArea, dock);
   resizeDocks({dock}, {220}, Qt::Horizontal);
   connect(tree_, &ModelTree::diagramRequested, this, &MainWindow::showDiagram);
+  auto* outline_dock = new QDockWidget(tr("Model tree"), this);
+  outline_dock->setObjectName("modelOutlineDock");
+  outline_dock->setWidget(outline_);
+  splitDockWidget(dock, outline_dock, Qt::Vertical);
+  resizeDocks({dock, outline_dock}, {160, 600}, Qt::Vertical);
+  connect(outline_, &TreeWindow::editRequested, this, &MainWindow::EditFromTree);
+  connect(outline_, &TreeWindow::modelChanged, this,
+          [this](TProjekt* project) { ModelChanged(*project); });
 
   log_->setObjectName("logView");
   log_->setReadOnly(true);
@@ -101,6 +113,8 @@ void MainWindow::CreateMenus() {
         tr("PNG image (*.png);;SVG drawing (*.svg);;PDF pages (*.pdf)"));
     if (!path.isEmpty()) exportDiagram(path);
   });
+  file->addAction(tr("&Print…"), QKeySequence::Print, this, &MainWindow::printDiagram);
+  file->addAction(tr("Print Pre&view"), this, &MainWindow::printDiagram);
   file->addAction(tr("&Close Model"), QKeySequence::Close, this, &MainWindow::closeCurrentModel);
   file->addSeparator();
   file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
@@ -148,8 +162,9 @@ void MainWindow::CreateMenus() {
   model->addAction(tr("&Check"), QKeySequence(Qt::Key_F9), this, &MainWindow::checkModel);
   model->addAction(tr("&Generate SQL…"), QKeySequence(Qt::CTRL | Qt::Key_G), this,
                    &MainWindow::openGenerationDialog);
-  model->addAction(tr("Generate SQL into a &Window"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
-                   this, &MainWindow::generateScript);
+  model->addAction(tr("Generate SQL into a &Window"),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G), this,
+                   &MainWindow::generateScript);
 
   QMenu* diagram_menu = menuBar()->addMenu(tr("&Diagram"));
   QToolBar* toolbar = addToolBar(tr("Diagram tools"));
@@ -296,7 +311,8 @@ DiagramView* MainWindow::showDiagram(TProjekt* project, const render::DiagramCho
   }
   auto* diagram = new DiagramView(*project, which);
   connect(diagram, &DiagramView::zoomChanged, this, &MainWindow::ShowZoom);
-  connect(diagram, &DiagramView::modelChanged, this, [this, diagram] { ModelChanged(diagram); });
+  connect(diagram, &DiagramView::modelChanged, this,
+          [this, diagram] { ModelChanged(diagram->project(), diagram); });
   connect(diagram, &DiagramView::toolChanged, this, &MainWindow::ShowTool);
   connect(diagram, &DiagramView::entityEditRequested, this, &MainWindow::editEntity);
   tabs_->setCurrentIndex(tabs_->addTab(diagram, TitleOf(*project, which)));
@@ -309,13 +325,33 @@ DiagramView* MainWindow::currentDiagram() const {
 }
 
 void MainWindow::editEntity(int32_t entity) {
-  DiagramView* diagram = currentDiagram();
-  if (!diagram || !diagram->project().Entities.FindById(entity)) return;
-  Tf_entita_view dialog(diagram->project(), entity, this);
+  TProjekt* project = CurrentProject();
+  if (!project || !project->Entities.FindById(entity)) return;
+  Tf_entita_view dialog(*project, entity, this);
   dialog.exec();
-  if (!dialog.Accepted) return;
-  diagram->rebuild();
-  ModelChanged(diagram);
+  // OK has migrated the keys, taken the snapshots and marked the model modified
+  if (dialog.Accepted) ModelChanged(*project);
+}
+
+void MainWindow::EditFromTree(TProjekt* project, OutlineRef ref) {
+  if (project != CurrentProject()) return;
+  if (ref.kind == OutlineKind::Entity) {
+    editEntity(ref.id);
+  } else if (ref.kind == OutlineKind::Attribute) {
+    if (const TAtribut* attribute = project->Attributes.FindById(ref.id))
+      editEntity(attribute->IDENT);
+  }
+  // relationships and dictionary items get their editors later; indexes have none
+}
+
+PrintWindow* MainWindow::printDiagram() {
+  const DiagramView* diagram = currentDiagram();
+  if (!diagram) return nullptr;
+  auto* window =
+      new PrintWindow(diagram->project(), diagram->choice(), workspace_.PrintColor(), this);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->open();
+  return window;
 }
 
 TProjekt* MainWindow::CurrentProject() const {
@@ -421,11 +457,11 @@ void MainWindow::ShowHistory() {
   redo_->setEnabled(project && workspace_.CanRedo(*project));
 }
 
-void MainWindow::ModelChanged(DiagramView* source) {
-  workspace_.Changed(source->project());
+void MainWindow::ModelChanged(TProjekt& project, DiagramView* source) {
+  workspace_.Changed(project);
   for (int i = 0; i < tabs_->count(); ++i)
     if (auto* diagram = qobject_cast<DiagramView*>(tabs_->widget(i));
-        diagram && diagram != source && &diagram->project() == &source->project())
+        diagram && diagram != source && &diagram->project() == &project)
       diagram->rebuild();
   RefreshTitles();
   RefreshTree();
@@ -453,6 +489,7 @@ void MainWindow::RefreshTitles() {
 
 void MainWindow::RefreshTree() {
   tree_->ShowProjects(workspace_.Projects());
+  outline_->showProject(CurrentProject());
 }
 
 void MainWindow::ShowZoom() {

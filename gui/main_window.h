@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "gui/model_outline.h"
 #include "gui/workspace.h"
 #include "render/diagram_picture.h"
 
@@ -18,7 +19,9 @@ namespace dravelin::gui {
 
 class DiagramView;
 class ModelTree;
+class PrintWindow;
 class ScriptView;
+class TreeWindow;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -51,9 +54,11 @@ class MainWindow : public QMainWindow {
   // core's message boxes and false answered.
   bool exportDiagram(const QString& path);
 
-  // Opens the entity dialog of the current diagram's model; what OK writes shows at once and
-  // can be undone.
+  // Opens the entity dialog of the current model; what OK writes shows at once and can be
+  // undone.
   void editEntity(int32_t entity);
+  // Opens the print window (not modal) for the current diagram; nullptr without one.
+  PrintWindow* printDiagram();
   // Closes the model of the current tab with all its diagram tabs, once its changes are saved or
   // given up (asked through the core's message boxes); false when the user cancelled.
   bool closeCurrentModel();
@@ -87,8 +92,11 @@ class MainWindow : public QMainWindow {
   std::string FileToSave(const TProjekt& project);
   void RefreshTree();
   void RefreshTitles();
-  // After a diagram changed its model: the titles, the tree and the model's other diagrams.
-  void ModelChanged(DiagramView* source);
+  // After a change of the project (by the diagram source, or elsewhere when nullptr): one step
+  // for Undo, the titles, the trees and the model's other diagrams.
+  void ModelChanged(TProjekt& project, DiagramView* source = nullptr);
+  // The model tree window's editors: an entity's (or an attribute's entity's) dialog for now.
+  void EditFromTree(TProjekt* project, OutlineRef ref);
   // The tool buttons show the current diagram's tool, the grid options its grid.
   void ShowTool();
   // Undo (back) or Redo on the model of the current tab.
@@ -106,6 +114,7 @@ class MainWindow : public QMainWindow {
   Workspace workspace_;
   QTabWidget* tabs_;
   ModelTree* tree_;
+  TreeWindow* outline_;
   QLabel* zoom_label_;
   QPlainTextEdit* log_;
   class QActionGroup* tools_ = nullptr;

@@ -48,6 +48,8 @@ class Workspace {
 
   // The program's settings.
   const TGlobal& settings() const { return global_; }
+  // The "printcolor" setting: diagrams print in colour.
+  bool PrintColor() const { return global_.printcolor; }
   // Forgets the project (and releases its file).
   void Close(const TProjekt& project);
   std::vector<TProjekt*> Projects() const;

@@ -4,6 +4,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/diagram/print_pages.h"
 #include "core/platform/text.h"
@@ -118,32 +119,68 @@ QByteArray DiagramPicture::Svg(int32_t zoom) {
   return canvas.Finish();
 }
 
-int32_t DiagramPicture::PrintPagesOn(QPainter& painter, QPdfWriter& writer, PainterCanvas& canvas) {
+PrinterMetrics DiagramPicture::MetricsOf(const QPagedPaintDevice& device) {
+  return PrinterMetrics{device.width(), device.height(), device.logicalDpiX(), device.logicalDpiY()};
+}
+
+PrintPages DiagramPicture::BeginPrinting(Canvas& canvas, const PrinterMetrics& page) {
   // the print mode draws a diagram unit as a hundredth of an inch on the printer's page
-  context_.Printer = PrinterMetrics{writer.width(), writer.height(), kPdfDpi, kPdfDpi};
+  context_.Printer = page;
   context_.MapMode = 5;
   context_.Printing = true;
   context_.PageVisible = true;  // each page carries its "[column,row]" label
-  Canvas* screen = context_.canvas;
+  screen_canvas_ = context_.canvas;
   context_.canvas = &canvas;
   context_.ComputePageSize();
   context_.PrepareRepaint();
-  const PrintPages pages = PrintPages::Of(context_);
-  for (int32_t n = 1; n <= pages.count; ++n) {
-    if (n > 1) writer.newPage();
-    context_.PageColumn = pages.ColumnOf(n);
-    context_.PageRow = pages.RowOf(n);
-    context_.Paint(false);
-  }
-  painter.end();
-  context_.canvas = screen;
+  return PrintPages::Of(context_);
+}
+
+void DiagramPicture::EndPrinting() {
+  context_.canvas = screen_canvas_;
   context_.MapMode = kMapScreen;
   context_.Printing = false;
   context_.PageVisible = false;
   context_.PageColumn = context_.PageRow = 1;
   context_.Printer.reset();
   context_.ComputePageSize();
-  return pages.count;
+}
+
+PrintPages DiagramPicture::PagesFor(const PrinterMetrics& page) {
+  QImage scratch(1, 1, QImage::Format_RGB32);
+  QPainter painter(&scratch);
+  PainterCanvas canvas(painter, page.dpi_x, 100);
+  const PrintPages pages = BeginPrinting(canvas, page);
+  EndPrinting();
+  return pages;
+}
+
+void DiagramPicture::PaintPage(QPainter& painter, const PrinterMetrics& page, int32_t column,
+                               int32_t row) {
+  PainterCanvas canvas(painter, page.dpi_x, 100);
+  BeginPrinting(canvas, page);
+  context_.PageColumn = column;
+  context_.PageRow = row;
+  context_.Paint(false);
+  EndPrinting();
+}
+
+int32_t DiagramPicture::PrintOn(QPagedPaintDevice& device, QPainter& painter, int32_t first,
+                                int32_t last) {
+  const PrinterMetrics page = MetricsOf(device);
+  PainterCanvas canvas(painter, page.dpi_x, 100);
+  const PrintPages pages = BeginPrinting(canvas, page);
+  first = std::max(first, 1);
+  last = std::min(last, pages.count);
+  for (int32_t n = first; n <= last; ++n) {
+    if (n > first) device.newPage();
+    context_.PageColumn = pages.ColumnOf(n);
+    context_.PageRow = pages.RowOf(n);
+    context_.Paint(false);
+  }
+  painter.end();
+  EndPrinting();
+  return std::max(last - first + 1, 0);
 }
 
 int32_t DiagramPicture::Pdf(QIODevice& out, bool single_page, const std::string& title) {
@@ -157,8 +194,8 @@ int32_t DiagramPicture::Pdf(QIODevice& out, bool single_page, const std::string&
   if (single_page && extent.Width() > extent.Height())
     writer.setPageOrientation(QPageLayout::Landscape);
   QPainter painter(&writer);
+  if (!single_page) return PrintOn(writer, painter, 1, std::numeric_limits<int32_t>::max());
   PainterCanvas canvas(painter, kPdfDpi, 100);
-  if (!single_page) return PrintPagesOn(painter, writer, canvas);
   // the whole extent fitted onto the page's printable area, in screen units
   const double width = writer.width() * 96.0 / kPdfDpi, height = writer.height() * 96.0 / kPdfDpi;
   const double fit = std::min(width / std::max(extent.Width(), 1),

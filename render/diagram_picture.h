@@ -13,10 +13,11 @@
 
 #include "core/diagram/diagram_scene.h"
 #include "core/diagram/graphcontext.h"
+#include "core/diagram/print_pages.h"
 #include "render/painter_canvas.h"
 #include "render/text_measure.h"
 
-class QPdfWriter;
+class QPagedPaintDevice;
 
 namespace dravelin {
 class TProjekt;
@@ -63,11 +64,27 @@ class DiagramPicture {
   // whole diagram scaled onto one page (no larger than 100 %). Returns the number of pages.
   int32_t Pdf(QIODevice& out, bool single_page, const std::string& title);
 
+  // The printed diagram's pages on a printer's page of that size and resolution (a diagram unit
+  // prints as a hundredth of an inch).
+  PrintPages PagesFor(const PrinterMetrics& page);
+  // Paints the printed page at that page column and row, with its "[column,row]" label, on the
+  // painter, whose device (or transformation) has the printer page's pixels.
+  void PaintPage(QPainter& painter, const PrinterMetrics& page, int32_t column, int32_t row);
+  // Prints the pages first..last (numbers of PagesFor, clamped to them) on the device, a new page
+  // between pages, and ends the painter. Returns the number of pages printed.
+  int32_t PrintOn(QPagedPaintDevice& device, QPainter& painter, int32_t first, int32_t last);
+  // The page of a paged device (a printer, a PDF writer) in its own pixels.
+  static PrinterMetrics MetricsOf(const QPagedPaintDevice& device);
+
  private:
+  // Switches the context to print mode on the canvas for the page (PrintPages of it answered),
+  // and back to the screen.
+  PrintPages BeginPrinting(Canvas& canvas, const PrinterMetrics& page);
+  void EndPrinting();
   static QSize SizeOf(const DRect& extent, int32_t zoom);
   // Paints the measured shapes on the canvas.
   void PaintOn(Canvas& canvas);
-  int32_t PrintPagesOn(QPainter& painter, QPdfWriter& writer, PainterCanvas& canvas);
+  Canvas* screen_canvas_ = nullptr;  // the measuring canvas while printing
 
   TextMeasure measure_;
   tgraphcontext context_{measure_.canvas()};
