@@ -15,7 +15,8 @@ class TProjekt;
 void LoadModel(TProjekt& project, const std::string& path);
 
 // The whole model as a binary stream that keeps every text whole, for returning to this state
-// later (it is not a file: files keep the format's limit on texts).
+// later (it is not a file: files keep the format's limit on texts). The model keeps its time of
+// modification; the snapshot carries the time it was taken.
 std::string ModelSnapshot(TProjekt& project);
 // Reads a snapshot into an empty project as loading a file does, without the file: FileName and
 // the lock are the caller's. Throws what reading a stream throws.
