@@ -49,15 +49,8 @@ void DiagramView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 bool DiagramView::deleteSelection() {
-  std::vector<int32_t> entities, relationships;
-  const auto take = [&](const TGraph_Base* shape) {
-    if (!shape || !shape->ModelId) return;
-    if (shape->Kind() == kKindEntity) entities.push_back(shape->ModelId);
-    if (shape->Kind() == kKindRelationLine) relationships.push_back(shape->ModelId);
-  };
-  take(context_.Selection.Current);
-  for (const TGraph_Base* shape : context_.Selection.Items())
-    if (shape != context_.Selection.Current) take(shape);
+  const std::vector<int32_t> entities = selectedIds(kKindEntity);
+  const std::vector<int32_t> relationships = selectedIds(kKindRelationLine);
   if (entities.empty() && relationships.empty()) return false;
   const std::string what =
       entities.size() + relationships.size() == 1

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   dravelin::gui::MessageDialogs dialogs;
   dravelin::ScopedDialogs scope(dialogs);
   dravelin::gui::MainWindow window;
+  window.loadGallery();
   window.show();
   for (const QString& path : options.positionalArguments()) window.openFile(path);
   return QApplication::exec();

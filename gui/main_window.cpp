@@ -17,6 +17,7 @@
 #include "core/project/projekt.h"
 #include "gui/diagram_view.h"
 #include "gui/entity_dialog.h"
+#include "gui/fragment_transfer.h"
 #include "gui/model_tree.h"
 
 namespace dravelin::gui {
@@ -62,6 +63,8 @@ MainWindow::MainWindow(QWidget* parent)
   resize(1200, 800);
 }
 
+MainWindow::~MainWindow() = default;
+
 void MainWindow::CreateMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
   file->addAction(tr("&New…"), QKeySequence::New, this, &MainWindow::ChoosePlatformAndCreate);
@@ -90,6 +93,7 @@ void MainWindow::CreateMenus() {
   undo_->setObjectName("undo");
   redo_ = edit->addAction(tr("&Redo"), QKeySequence::Redo, this, [this] { StepHistory(false); });
   redo_->setObjectName("redo");
+  CreateClipboardCommands(*edit);
 
   QMenu* view = menuBar()->addMenu(tr("&View"));
   const auto on_diagram = [this](void (DiagramView::*step)()) {
@@ -105,11 +109,15 @@ void MainWindow::CreateMenus() {
   });
   view->addAction(tr("Zoom to &Fit"), QKeySequence(Qt::CTRL | Qt::Key_9), this,
                   on_diagram(&DiagramView::zoomToFit));
+  view->addSeparator();
+  view->addAction(gallery_->toggleViewAction());
 
   QMenu* model = menuBar()->addMenu(tr("&Model"));
   model->addAction(tr("&Check"), QKeySequence(Qt::Key_F9), this, &MainWindow::checkModel);
   model->addAction(tr("&Generate SQL Script"), QKeySequence(Qt::CTRL | Qt::Key_G), this,
                    &MainWindow::generateScript);
+  model->addAction(tr("Con&vert to Platform…"), this, &MainWindow::ChooseAndConvert)
+      ->setObjectName("convertModel");
 
   QMenu* diagram_menu = menuBar()->addMenu(tr("&Diagram"));
   QToolBar* toolbar = addToolBar(tr("Diagram tools"));
@@ -196,6 +204,8 @@ DiagramView* MainWindow::showDiagram(TProjekt* project,
   connect(diagram, &DiagramView::modelChanged, this, [this, diagram] { ModelChanged(diagram); });
   connect(diagram, &DiagramView::toolChanged, this, &MainWindow::ShowTool);
   connect(diagram, &DiagramView::entityEditRequested, this, &MainWindow::editEntity);
+  connect(diagram, &DiagramView::galleryItemDropped, this,
+          [this, diagram](int32_t item, QPoint pixel) { DropGalleryItem(diagram, item, pixel); });
   tabs_->setCurrentIndex(tabs_->addTab(diagram, TitleOf(*project, which)));
   diagram->setFocus();
   return diagram;
@@ -290,6 +300,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
       event->ignore();
       return;
     }
+  workspace_.SaveGallery();
   event->accept();
 }
 

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <memory>
+#include <optional>
 
 #include "gui/workspace.h"
 #include "render/diagram_picture.h"
@@ -15,6 +17,8 @@ class QTabWidget;
 namespace dravelin::gui {
 
 class DiagramView;
+class FragmentTransfer;
+class GalleryDock;
 class ModelTree;
 class ScriptView;
 
@@ -23,6 +27,10 @@ class MainWindow : public QMainWindow {
 
  public:
   explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The models, the program's clipboard and the gallery behind the window.
+  Workspace& workspace() { return workspace_; }
 
   // Opens the model file and shows its main submodel; a file that cannot be read is reported
   // through the core's message boxes and false answered.
@@ -46,6 +54,32 @@ class MainWindow : public QMainWindow {
   // core's message boxes and false answered.
   bool exportDiagram(const QString& path);
 
+  // Converts a copy of the current model to the options' platform and opens it as a new,
+  // untitled model, its main submodel shown, the report in a script window when asked for (or
+  // when types had no counterpart). The model's own platform is refused with kSamePlatform;
+  // refusals and failures are reported through the core's message boxes and false answered.
+  bool convertModel(const ConversionOptions& options);
+
+  // Copies the entities and free texts selected in the current diagram to the program's and
+  // the system clipboard; false when none is selected.
+  bool copySelection();
+  // Copies the selection, then deletes it from the model as Delete does (asking first).
+  bool cutSelection();
+  // Pastes the system clipboard's fragment (another program's copy), else the program's own,
+  // into the current diagram at the pixel (the view's centre when none is given), as one step
+  // of Undo. False when there is nothing to paste or it could not be (reported).
+  bool pasteFragment(std::optional<QPoint> at_pixel = std::nullopt);
+
+  // Reads the gallery from the user's gallery file, or from file (saved back there), and lists
+  // it in the gallery window.
+  void loadGallery(const QString& file = {});
+  // A new gallery item of the entities and free texts selected in the current diagram, named
+  // so; the gallery file is saved. A blank or taken name, or nothing selected, is reported;
+  // false then.
+  bool addSelectionToGallery(const QString& name);
+  // Deletes the gallery item and saves the gallery file.
+  void deleteGalleryItem(int32_t item);
+
   // Opens the entity dialog of the current diagram's model; what OK writes shows at once and
   // can be undone.
   void editEntity(int32_t entity);
@@ -63,8 +97,15 @@ class MainWindow : public QMainWindow {
 
  private:
   void CreateMenus();
+  // The Edit menu's clipboard commands and the gallery window.
+  void CreateClipboardCommands(QMenu& edit);
+  // Pastes the gallery item into the diagram at the pixel.
+  void DropGalleryItem(DiagramView* diagram, int32_t item, QPoint pixel);
+  void RefreshGallery();
   void ChooseAndOpen();
   void ChoosePlatformAndCreate();
+  // The conversion dialog on the current model.
+  void ChooseAndConvert();
   // A tab with the text in a script window.
   ScriptView* ShowScript(const QString& title, const QString& text, bool read_only);
   // The file to save the model to: its own, or one the user chooses (empty when cancelled).
@@ -95,6 +136,8 @@ class MainWindow : public QMainWindow {
   QPointer<DiagramView> last_diagram_;  // the diagram whose tab was current last
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
+  std::unique_ptr<FragmentTransfer> transfer_;
+  GalleryDock* gallery_ = nullptr;
 };
 
 }  // namespace dravelin::gui

@@ -1,5 +1,5 @@
 // The main window's commands on a whole model: a new model, the model check, the generated
-// script, and the export of a diagram.
+// script, the conversion to another platform, and the export of a diagram.
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QTabWidget>
@@ -11,12 +11,24 @@
 #include "core/platform/dialogs.h"
 #include "core/project/model_check.h"
 #include "core/project/projekt.h"
+#include "gui/conversion_dialog.h"
 #include "gui/diagram_view.h"
 #include "gui/main_window.h"
 #include "gui/script_view.h"
 #include "render/picture_file.h"
 
 namespace dravelin::gui {
+
+namespace {
+
+// A report's lines as the text of a script window.
+QString ReportText(const TextLines& lines) {
+  QString text;
+  for (const std::string& line : lines) text += QString::fromStdString(line) + "\n";
+  return text;
+}
+
+}  // namespace
 
 void MainWindow::ChoosePlatformAndCreate() {
   const auto platforms = workspace_.Platforms();
@@ -45,10 +57,8 @@ void MainWindow::checkModel() {
   TProjekt* project = CurrentProject();
   if (!project) return;
   CheckModel(*project);
-  QString report;
-  for (const std::string& line : project->CheckMessages)
-    report += QString::fromStdString(line) + "\n";
-  ShowScript(tr("Check – %1").arg(QString::fromStdString(DisplayName(*project))), report, true);
+  ShowScript(tr("Check – %1").arg(QString::fromStdString(DisplayName(*project))),
+             ReportText(project->CheckMessages), true);
 }
 
 ScriptView* MainWindow::generateScript() {
@@ -70,6 +80,39 @@ ScriptView* MainWindow::generateScript() {
   QString name = QString::fromStdString(DisplayName(*project));
   name = name.left(name.lastIndexOf('.') > 0 ? name.lastIndexOf('.') : name.size()) + ".sql";
   return ShowScript(name, QString::fromStdString(script), false);
+}
+
+void MainWindow::ChooseAndConvert() {
+  const TProjekt* project = CurrentProject();
+  if (!project) return;
+  ConversionDialog dialog(
+      workspace_.TypeSets(), project->IDSERVER,
+      [this](const ConversionOptions& options) { return convertModel(options); }, this);
+  dialog.exec();
+}
+
+bool MainWindow::convertModel(const ConversionOptions& options) {
+  const TProjekt* project = CurrentProject();
+  if (!project) return false;
+  ConversionResult result;
+  try {
+    result = workspace_.Convert(*project, options);
+  } catch (const std::exception& e) {
+    CurrentDialogs().Show(DialogKind::Error, e.what(), DialogButtons::Ok);
+    return false;
+  }
+  if (!result.refusal.empty()) {
+    CurrentDialogs().Show(DialogKind::Error, result.refusal, DialogButtons::Ok);
+    return false;
+  }
+  const QString source = QString::fromStdString(DisplayName(*project));
+  TProjekt& copy = workspace_.Adopt(std::move(result.project));
+  RefreshTree();
+  showDiagram(&copy, {});
+  // types without a counterpart took the default type: the report names them
+  if (options.show_report || result.summary.unknown_source_types > 0)
+    ShowScript(tr("Conversion – %1").arg(source), ReportText(result.report), true);
+  return true;
 }
 
 bool MainWindow::exportDiagram(const QString& path) {
