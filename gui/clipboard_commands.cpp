@@ -39,7 +39,9 @@ void MainWindow::CreateClipboardCommands(QMenu& edit) {
         // at the pointer when it is over the diagram, else at the view's centre
         QWidget* area = currentDiagram()->viewport();
         const QPoint pointer = area->mapFromGlobal(QCursor::pos());
-        pasteFragment(area->rect().contains(pointer) ? std::optional(pointer) : std::nullopt);
+        std::optional<QPoint> at;
+        if (area->rect().contains(pointer)) at = pointer;
+        pasteFragment(at);
       })->setObjectName("paste");
   edit.addSeparator();
   edit.addAction(tr("Add Selection to &Gallery…"), this, [this] {

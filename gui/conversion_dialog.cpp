@@ -22,7 +22,7 @@ ConversionDialog::ConversionDialog(const tlist_sady& type_sets, int32_t own_plat
   for (int i = 0; i < type_sets.Count(); ++i)
     if (type_sets.Get(i)->ID != own_platform)
       platforms_->addItem(QString::fromStdString(type_sets.Get(i)->NAME.str()),
-                          type_sets.Get(i)->ID);
+                          static_cast<int32_t>(type_sets.Get(i)->ID));
   platforms_->setCurrentIndex(platforms_->count() ? 0 : -1);
   auto* target = new QFormLayout;
   target->addRow(tr("Convert to &platform:"), platforms_);

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/project/prevod_sady.h"
 

@@ -18,6 +18,7 @@
 #include "gui/diagram_view.h"
 #include "gui/entity_dialog.h"
 #include "gui/fragment_transfer.h"
+#include "gui/gallery_dock.h"
 #include "gui/model_tree.h"
 
 namespace dravelin::gui {

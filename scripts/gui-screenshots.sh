@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/gui-screenshots.sh [FOLDER]: pictures of the desktop program on the example model (the
 # main window, a diagram at 200 % and fitted to the window, a drag, a new relationship, the entity
-# dialog), as its window tests show it on the offscreen platform; default folder docs/images/gui.
+# dialog, a paste, the gallery window, the conversion dialog and its report), as its window tests
+# show it on the offscreen platform; default folder docs/images/gui.
 # Needs the release tree (scripts/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -51,7 +51,8 @@ class ConversionTest : public QObject {
     dravelin::ConversionOptions options;
     options.target = project.TypeSet;
     QVERIFY(!window.convertModel(options));
-    QCOMPARE(dialogs_.messages(), std::vector<std::string>{"Nemohu převádět na stejnou platformu"});
+    QCOMPARE(dialogs_.messages().size(), size_t{1});
+    QCOMPARE(dialogs_.messages()[0], std::string(dravelin::kSamePlatform));
     QCOMPARE(window.workspace().Projects().size(), size_t{1});
     QCOMPARE(window.findChild<QTabWidget*>("diagramTabs")->count(), 1);
   }
@@ -92,7 +93,7 @@ class ConversionTest : public QObject {
     const auto projects = window.workspace().Projects();
     QCOMPARE(projects.size(), size_t{2});
     TProjekt& copy = *projects[1];
-    QCOMPARE(copy.IDSERVER, dialog.options().target->ID);
+    QCOMPARE(copy.IDSERVER, static_cast<int32_t>(dialog.options().target->ID));
     QVERIFY(copy.FileName.empty());
     QVERIFY(copy.Modified);
     QCOMPARE(copy.Entities.Count(), source.Entities.Count());
