@@ -67,7 +67,8 @@ void DiagramView::dropEvent(QDropEvent* event) {
   bool ok = false;
   const int32_t item = event->mimeData()->data(kGalleryItemMimeType).toInt(&ok);
   if (!ok) return;
-  event->acceptProposedAction();
+  event->setDropAction(Qt::CopyAction);  // the gallery keeps its item
+  event->accept();
   emit galleryItemDropped(item, event->position().toPoint());
 }
 

@@ -20,6 +20,7 @@ GalleryList::GalleryList(QWidget* parent) : QListWidget(parent) {
   setObjectName("galleryList");
   setDragEnabled(true);
   setDragDropMode(QAbstractItemView::DragOnly);
+  setDefaultDropAction(Qt::CopyAction);  // a drop copies: the item stays in the gallery
   setSelectionMode(QAbstractItemView::SingleSelection);
   setAlternatingRowColors(true);
 }
