@@ -7,6 +7,7 @@
 #include "cli/fragments.h"
 #include "cli/with_model.h"
 #include "core/files/gallery_file.h"
+#include "core/files/gallery_items.h"
 #include "core/platform/datetime.h"
 #include "core/platform/text.h"
 #include "core/platform/text_file.h"
@@ -51,8 +52,7 @@ int WithGallery(const GalleryArgs& args, bool changes, Body body) {
 
 // The item of that name (letter case ignored), or nullptr after a message on stderr.
 TGalerPolozka* FindItem(TGalerie& gallery, const std::string& name, const std::string& file) {
-  for (TGalerPolozka& item : gallery)
-    if (SameText(Trim(item.NAME.str()), Trim(name))) return &item;
+  if (TGalerPolozka* item = FindGalleryItem(gallery, name)) return item;
   std::cerr << file << ": the gallery has no item \"" << name << "\"\n";
   return nullptr;
 }
@@ -105,11 +105,10 @@ int Show(const GalleryArgs& args) {
 
 int Add(const GalleryArgs& args) {
   return WithGallery(args, true, [&](TGlobal& global, std::string& stage) {
-    for (const TGalerPolozka& item : global.Gallery)
-      if (SameText(Trim(item.NAME.str()), Trim(args.name))) {
-        std::cerr << stage << ": the gallery already has an item \"" << args.name << "\"\n";
-        return int{kUsage};
-      }
+    if (FindGalleryItem(global.Gallery, args.name)) {
+      std::cerr << stage << ": the gallery already has an item \"" << args.name << "\"\n";
+      return int{kUsage};
+    }
     TProjekt model(&global.Models, global.MakeProjectDefaults());
     const std::string gallery_file = stage;
     stage = args.model;
@@ -117,12 +116,8 @@ int Add(const GalleryArgs& args) {
     std::vector<int32_t> entities;
     if (!FindTables(model, args.tables, entities)) return int{kUsage};
     if (args.with_related) entities = WithKeyParents(model, entities);
-    TGalerPolozka* item = global.Gallery.AddNew();
-    item->NAME = args.name;
-    item->AUTHOR = args.author;
-    item->DESCR = SplitLines(args.descr);
-    CopyEntities(item->Fragment, model, entities);
-    item->Fragment.SourceProject = nullptr;  // the model is gone after the command
+    AddGalleryItem(global.Gallery, args.name, args.author, SplitLines(args.descr), model,
+                   entities);
     stage = gallery_file;
     std::cerr << "added \"" << args.name << "\" with " << entities.size() << " table(s)\n";
     return int{kOk};

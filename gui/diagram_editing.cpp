@@ -202,17 +202,10 @@ std::string DescribeDeletion(size_t entities, size_t relationships, size_t inher
 }  // namespace
 
 bool DiagramView::deleteSelection() {
-  std::vector<int32_t> entities, relationships, nodes, links;
-  const auto take = [&](const TGraph_Base* shape) {
-    if (!shape || !shape->ModelId) return;
-    if (shape->Kind() == kKindEntity) entities.push_back(shape->ModelId);
-    if (shape->Kind() == kKindRelationLine) relationships.push_back(shape->ModelId);
-    if (shape->Kind() == kKindInheritNode) nodes.push_back(shape->ModelId);
-    if (shape->Kind() == kKindInheritLink) links.push_back(shape->ModelId);
-  };
-  take(context_.Selection.Current);
-  for (const TGraph_Base* shape : context_.Selection.Items())
-    if (shape != context_.Selection.Current) take(shape);
+  const std::vector<int32_t> entities = selectedIds(kKindEntity);
+  const std::vector<int32_t> relationships = selectedIds(kKindRelationLine);
+  const std::vector<int32_t> nodes = selectedIds(kKindInheritNode);
+  const std::vector<int32_t> links = selectedIds(kKindInheritLink);
   if (entities.empty() && relationships.empty() && nodes.empty() && links.empty()) return false;
   const std::string what =
       DescribeDeletion(entities.size(), relationships.size(), nodes.size() + links.size());

@@ -53,6 +53,8 @@ DiagramView::DiagramView(TProjekt& project, const render::DiagramChoice& which, 
   context_.SetZoom(zoom_);
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(false);
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
   UpdateExtent();
 }
 

@@ -9,11 +9,16 @@
 #include <QPoint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/diagram/diagram_scene.h"
 #include "core/diagram/graphcontext.h"
 #include "render/diagram_picture.h"
 #include "render/text_measure.h"
+
+namespace dravelin {
+class TSchranka;
+}
 
 namespace dravelin::gui {
 
@@ -115,6 +120,15 @@ class DiagramView : public QAbstractScrollArea {
   // confirms; the keys of the entities left are migrated again. Answers false when nothing was
   // selected or the user said no.
   bool deleteSelection();
+  // The model IDs of the selected objects of one kind (kKindEntity, kKindFreeText, …).
+  std::vector<int32_t> selectedIds(uint8_t kind) const;
+  // Pastes the fragment into the model (PasteIntoProject, renaming what the model has) with its
+  // top-left corner at the diagram point under the pixel (the view's centre when none is
+  // given), in this diagram's submodel; the new entities are selected, their foreign-key
+  // columns shown, and modelChanged emitted. What cannot be pasted (into a data-flow diagram,
+  // a fragment that would close a cycle of identifying relationships, types without a platform
+  // to convert to) is reported through the core's message boxes and changes nothing; false then.
+  bool paste(TSchranka& fragment, std::optional<QPoint> at_pixel = std::nullopt);
   // Builds the diagram's shapes again from the model, after it changed elsewhere.
   void rebuild();
   // Shows the same diagram of another project (the model's state after Undo or Redo).
@@ -127,6 +141,8 @@ class DiagramView : public QAbstractScrollArea {
   void toolChanged(dravelin::gui::DiagramTool tool);
   // A double-click on an entity asks for its editor.
   void entityEditRequested(int32_t entity);
+  // A gallery item was dropped on the view at the pixel.
+  void galleryItemDropped(int32_t item, QPoint pixel);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -139,6 +155,10 @@ class DiagramView : public QAbstractScrollArea {
   // Space held down makes a left-button drag pan the view, as the middle button always does.
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  // Gallery items dragged from the gallery window are taken (galleryItemDropped).
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void UpdateExtent();

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   // long runs (a script's generation) let the window repaint and take a Stop between their steps
   dravelin::SetMessagePump([] { QCoreApplication::processEvents(); });
   dravelin::gui::MainWindow window;
+  window.loadGallery();
   window.show();
   for (const QString& path : options.positionalArguments()) window.openFile(path);
   return QApplication::exec();

@@ -21,6 +21,8 @@
 #include "core/project/projekt.h"
 #include "gui/diagram_view.h"
 #include "gui/editors/entita_edit.h"
+#include "gui/fragment_transfer.h"
+#include "gui/gallery_dock.h"
 #include "gui/model_tree.h"
 #include "gui/print_window.h"
 #include "gui/sql_lexer.h"
@@ -91,6 +93,8 @@ MainWindow::MainWindow(QWidget* parent)
   RestorePlacement();
 }
 
+MainWindow::~MainWindow() = default;
+
 void MainWindow::CreateMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
   file->addAction(tr("&New…"), QKeySequence::New, this, &MainWindow::ChoosePlatformAndCreate);
@@ -124,6 +128,7 @@ void MainWindow::CreateMenus() {
   undo_->setObjectName("undo");
   redo_ = edit->addAction(tr("&Redo"), QKeySequence::Redo, this, [this] { StepHistory(false); });
   redo_->setObjectName("redo");
+  CreateClipboardCommands(*edit);
   edit->addSeparator();
   edit->addAction(tr("Select &All"), QKeySequence::SelectAll, this, [this] {
     if (DiagramView* diagram = currentDiagram()) diagram->selectAll();
@@ -157,6 +162,8 @@ void MainWindow::CreateMenus() {
   });
   snap_->setObjectName("snapToGrid");
   snap_->setCheckable(true);
+  view->addSeparator();
+  view->addAction(gallery_->toggleViewAction());
 
   QMenu* model = menuBar()->addMenu(tr("&Model"));
   model->addAction(tr("&Check"), QKeySequence(Qt::Key_F9), this, &MainWindow::checkModel);
@@ -165,6 +172,8 @@ void MainWindow::CreateMenus() {
   model->addAction(tr("Generate SQL into a &Window"),
                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G), this,
                    &MainWindow::generateScript);
+  model->addAction(tr("Con&vert to Platform…"), this, &MainWindow::ChooseAndConvert)
+      ->setObjectName("convertModel");
 
   QMenu* diagram_menu = menuBar()->addMenu(tr("&Diagram"));
   QToolBar* toolbar = addToolBar(tr("Diagram tools"));
@@ -315,6 +324,8 @@ DiagramView* MainWindow::showDiagram(TProjekt* project, const render::DiagramCho
           [this, diagram] { ModelChanged(diagram->project(), diagram); });
   connect(diagram, &DiagramView::toolChanged, this, &MainWindow::ShowTool);
   connect(diagram, &DiagramView::entityEditRequested, this, &MainWindow::editEntity);
+  connect(diagram, &DiagramView::galleryItemDropped, this,
+          [this, diagram](int32_t item, QPoint pixel) { DropGalleryItem(diagram, item, pixel); });
   tabs_->setCurrentIndex(tabs_->addTab(diagram, TitleOf(*project, which)));
   diagram->setFocus();
   return diagram;
@@ -432,6 +443,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
       return;
     }
   SavePlacement();
+  workspace_.SaveGallery();
   event->accept();
 }
 

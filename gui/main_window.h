@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <memory>
+#include <optional>
 
 #include "gui/model_outline.h"
 #include "gui/workspace.h"
@@ -18,6 +20,8 @@ class QTabWidget;
 namespace dravelin::gui {
 
 class DiagramView;
+class FragmentTransfer;
+class GalleryDock;
 class ModelTree;
 class PrintWindow;
 class ScriptView;
@@ -28,6 +32,10 @@ class MainWindow : public QMainWindow {
 
  public:
   explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The models, the program's clipboard and the gallery behind the window.
+  Workspace& workspace() { return workspace_; }
 
   // Opens the model file and shows its main submodel; a file that cannot be read is reported
   // through the core's message boxes and false answered.
@@ -54,6 +62,32 @@ class MainWindow : public QMainWindow {
   // core's message boxes and false answered.
   bool exportDiagram(const QString& path);
 
+  // Converts a copy of the current model to the options' platform and opens it as a new,
+  // untitled model, its main submodel shown, the report in a script window when asked for (or
+  // when types had no counterpart). The model's own platform is refused with kSamePlatform;
+  // refusals and failures are reported through the core's message boxes and false answered.
+  bool convertModel(const ConversionOptions& options);
+
+  // Copies the entities and free texts selected in the current diagram to the program's and
+  // the system clipboard; false when none is selected.
+  bool copySelection();
+  // Copies the selection, then deletes it from the model as Delete does (asking first).
+  bool cutSelection();
+  // Pastes the system clipboard's fragment (another program's copy), else the program's own,
+  // into the current diagram at the pixel (the view's centre when none is given), as one step
+  // of Undo. False when there is nothing to paste or it could not be (reported).
+  bool pasteFragment(std::optional<QPoint> at_pixel = std::nullopt);
+
+  // Reads the gallery from the user's gallery file, or from file (saved back there), and lists
+  // it in the gallery window.
+  void loadGallery(const QString& file = {});
+  // A new gallery item of the entities and free texts selected in the current diagram, named
+  // so; the gallery file is saved. A blank or taken name, or nothing selected, is reported;
+  // false then.
+  bool addSelectionToGallery(const QString& name);
+  // Deletes the gallery item and saves the gallery file.
+  void deleteGalleryItem(int32_t item);
+
   // Opens the entity dialog of the current model; what OK writes shows at once and can be
   // undone.
   void editEntity(int32_t entity);
@@ -75,6 +109,11 @@ class MainWindow : public QMainWindow {
 
  private:
   void CreateMenus();
+  // The Edit menu's clipboard commands and the gallery window.
+  void CreateClipboardCommands(QMenu& edit);
+  // Pastes the gallery item into the diagram at the pixel.
+  void DropGalleryItem(DiagramView* diagram, int32_t item, QPoint pixel);
+  void RefreshGallery();
   void ChooseAndOpen();
   // Asks for a text and selects the next entity of the current diagram whose name holds it.
   void FindEntity();
@@ -86,6 +125,8 @@ class MainWindow : public QMainWindow {
   void RestorePlacement();
   void SavePlacement();
   void ChoosePlatformAndCreate();
+  // The conversion dialog on the current model.
+  void ChooseAndConvert();
   // A tab with the text in a script window.
   ScriptView* ShowScript(const QString& title, const QString& text, bool read_only);
   // The file to save the model to: its own, or one the user chooses (empty when cancelled).
@@ -124,6 +165,8 @@ class MainWindow : public QMainWindow {
   QAction* show_grid_ = nullptr;
   QAction* snap_ = nullptr;
   QString last_search_;
+  std::unique_ptr<FragmentTransfer> transfer_;
+  GalleryDock* gallery_ = nullptr;
 };
 
 }  // namespace dravelin::gui

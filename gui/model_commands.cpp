@@ -1,5 +1,5 @@
 // The main window's commands on a whole model: a new model, the model check, the generated
-// script with its dialog, and the export of a diagram.
+// script with its dialog, the conversion to another platform, and the export of a diagram.
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QTabWidget>
@@ -11,6 +11,7 @@
 #include "core/platform/dialogs.h"
 #include "core/project/model_check.h"
 #include "core/project/projekt.h"
+#include "gui/conversion_dialog.h"
 #include "gui/diagram_view.h"
 #include "gui/generation_dialog.h"
 #include "gui/main_window.h"
@@ -19,13 +20,24 @@
 
 namespace dravelin::gui {
 
+namespace {
+
+// A report's lines as the text of a script window.
+QString ReportText(const TextLines& lines) {
+  QString text;
+  for (const std::string& line : lines) text += QString::fromStdString(line) + "\n";
+  return text;
+}
+
+}  // namespace
+
 void MainWindow::ChoosePlatformAndCreate() {
   const auto platforms = workspace_.Platforms();
   QStringList names;
   for (const auto& platform : platforms) names << QString::fromStdString(platform.second);
   bool chosen = false;
-  const QString name = QInputDialog::getItem(this, tr("New Model"), tr("Database platform:"),
-                                             names, 0, false, &chosen);
+  const QString name = QInputDialog::getItem(this, tr("New Model"), tr("Database platform:"), names,
+                                             0, false, &chosen);
   if (chosen && names.contains(name))
     newModel(platforms[static_cast<size_t>(names.indexOf(name))].first);
 }
@@ -51,10 +63,8 @@ void MainWindow::checkModel() {
           .arg(QString::fromStdString(DisplayName(*project)))
           .arg(CountFindings(findings, CheckSeverity::Error))
           .arg(CountFindings(findings, CheckSeverity::Warning)));
-  QString report;
-  for (const std::string& line : project->CheckMessages)
-    report += QString::fromStdString(line) + "\n";
-  ShowScript(tr("Check – %1").arg(QString::fromStdString(DisplayName(*project))), report, true);
+  ShowScript(tr("Check – %1").arg(QString::fromStdString(DisplayName(*project))),
+             ReportText(project->CheckMessages), true);
 }
 
 ScriptView* MainWindow::generateScript() {
@@ -100,6 +110,39 @@ void MainWindow::openGenerationDialog() {
   }
 }
 
+void MainWindow::ChooseAndConvert() {
+  const TProjekt* project = CurrentProject();
+  if (!project) return;
+  ConversionDialog dialog(
+      workspace_.TypeSets(), project->IDSERVER,
+      [this](const ConversionOptions& options) { return convertModel(options); }, this);
+  dialog.exec();
+}
+
+bool MainWindow::convertModel(const ConversionOptions& options) {
+  const TProjekt* project = CurrentProject();
+  if (!project) return false;
+  ConversionResult result;
+  try {
+    result = workspace_.Convert(*project, options);
+  } catch (const std::exception& e) {
+    CurrentDialogs().Show(DialogKind::Error, e.what(), DialogButtons::Ok);
+    return false;
+  }
+  if (!result.refusal.empty()) {
+    CurrentDialogs().Show(DialogKind::Error, result.refusal, DialogButtons::Ok);
+    return false;
+  }
+  const QString source = QString::fromStdString(DisplayName(*project));
+  TProjekt& copy = workspace_.Adopt(std::move(result.project));
+  RefreshTree();
+  showDiagram(&copy, {});
+  // types without a counterpart took the default type: the report names them
+  if (options.show_report || result.summary.unknown_source_types > 0)
+    ShowScript(tr("Conversion – %1").arg(source), ReportText(result.report), true);
+  return true;
+}
+
 bool MainWindow::exportDiagram(const QString& path) {
   const DiagramView* diagram = currentDiagram();
   if (!diagram) return false;
@@ -109,8 +152,8 @@ bool MainWindow::exportDiagram(const QString& path) {
     problem = "the file name must end in .png, .svg or .pdf";
   } else {
     render::DiagramPicture picture(diagram->project(), diagram->choice());
-    const render::PictureFile made = render::EncodePicture(
-        picture, *format, diagram->zoom(), false, DisplayName(diagram->project()));
+    const render::PictureFile made = render::EncodePicture(picture, *format, diagram->zoom(), false,
+                                                           DisplayName(diagram->project()));
     if (made.too_large)
       problem = "the picture at " + std::to_string(diagram->zoom()) +
                 " % is larger than an image can be; zoom out (" +
@@ -124,7 +167,8 @@ bool MainWindow::exportDiagram(const QString& path) {
     log(tr("Exported the diagram to %1.").arg(path));
     return true;
   }
-  CurrentDialogs().Show(DialogKind::Error, QFileInfo(path).fileName().toStdString() + ": " + problem,
+  CurrentDialogs().Show(DialogKind::Error,
+                        QFileInfo(path).fileName().toStdString() + ": " + problem,
                         DialogButtons::Ok);
   return false;
 }

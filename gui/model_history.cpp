@@ -15,7 +15,10 @@ QByteArray Compressed(TProjekt& project) {
 
 }  // namespace
 
-ModelHistory::ModelHistory(TProjekt& project) { states_.push_back(Compressed(project)); }
+ModelHistory::ModelHistory(TProjekt& project) {
+  states_.push_back(Compressed(project));
+  if (project.Modified) saved_.reset();
+}
 
 void ModelHistory::Changed(TProjekt& project) {
   states_.erase(states_.begin() + static_cast<std::ptrdiff_t>(current_) + 1, states_.end());

@@ -19,7 +19,8 @@ class ModelHistory {
   // How many changes can be undone; older states are dropped.
   static constexpr size_t kSteps = 100;
 
-  // Starts with the model's state as it is, just opened: the state of its file.
+  // Starts with the model's state as it is: the state of its file unless the model is modified
+  // (a model made in memory, such as a converted copy, has no file state to return to).
   explicit ModelHistory(TProjekt& project);
 
   // Keeps the model's state after a change; what could be redone is gone.

@@ -51,18 +51,53 @@ bool Workspace::WriteDesktopValue(const std::string& name, const std::string& va
 TProjekt& Workspace::Open(const std::string& path) {
   auto project = std::make_unique<TProjekt>(&global_.Models, global_.MakeProjectDefaults());
   LoadModel(*project, path);
-  auto history = std::make_unique<ModelHistory>(*project);
-  models_.push_back({std::move(project), std::move(history)});
-  return *models_.back().project;
+  return Adopt(std::move(project));
 }
 
 TProjekt& Workspace::New(int32_t platform) {
   auto project = std::make_unique<TProjekt>(&global_.Models, global_.MakeProjectDefaults());
   project->SetServer(platform);
   EnsureMainSubmodel(*project);
+  return Adopt(std::move(project));
+}
+
+TProjekt& Workspace::Adopt(std::unique_ptr<TProjekt> project) {
   auto history = std::make_unique<ModelHistory>(*project);
   models_.push_back({std::move(project), std::move(history)});
   return *models_.back().project;
+}
+
+ConversionResult Workspace::Convert(const TProjekt& project, const ConversionOptions& options) {
+  return RunConversion(project, global_.Models, options);
+}
+
+void Workspace::LoadGallery(const std::string& file) {
+  gallery_changed_ = false;
+  if (file.empty()) {
+    global_.LoadGallery();
+    return;
+  }
+  global_.Gallery.Clear();
+  global_.GalleryFile = file;
+  if (!std::filesystem::exists(file)) return;
+  try {
+    global_.Gallery.LoadGallery(file);
+  } catch (const std::exception& e) {
+    global_.GalleryFile.clear();  // never saved over the damaged file
+    CurrentDialogs().Show(DialogKind::Error, file + ": " + e.what(), DialogButtons::Ok);
+  }
+}
+
+bool Workspace::SaveGallery() {
+  if (!gallery_changed_) return true;
+  try {
+    global_.SaveGallery();
+  } catch (const std::exception& e) {
+    CurrentDialogs().Show(DialogKind::Error, e.what(), DialogButtons::Ok);
+    return false;
+  }
+  gallery_changed_ = false;
+  return true;
 }
 
 std::vector<std::pair<int32_t, std::string>> Workspace::Platforms() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/files/glob.h"
+#include "core/project/prevod_sady.h"
 #include "core/project/projekt.h"
 #include "gui/model_history.h"
 
@@ -32,6 +33,29 @@ class Workspace {
   // A new empty model on the platform of that type set ID, with its main submodel; it has no
   // file until saved.
   TProjekt& New(int32_t platform);
+  // Keeps a model made in memory (a converted copy) as open; it has no file until saved.
+  TProjekt& Adopt(std::unique_ptr<TProjekt> project);
+  // Converts a copy of the project to another platform (RunConversion); the copy is not kept
+  // until Adopt. Throws what RunConversion throws.
+  ConversionResult Convert(const TProjekt& project, const ConversionOptions& options);
+  // The shipped type sets, in the definition file's order.
+  const tlist_sady& TypeSets() const { return global_.TypeSets; }
+  // The program's own model clipboard, shared by all open models.
+  TSchranka& Clipboard() { return global_.Clipboard; }
+
+  // The gallery of model fragments, one for the program.
+  TGalerie& Gallery() { return global_.Gallery; }
+  // Reads the gallery from the user's gallery file (a damaged one is reported and kept aside),
+  // or, when file is given, from that file, which it is then saved to (a missing file is an
+  // empty gallery; a damaged one is reported and nothing is read).
+  void LoadGallery(const std::string& file = {});
+  // The gallery differs from its file.
+  void GalleryChanged() { gallery_changed_ = true; }
+  // Writes the gallery to its file when it changed (atomically: a failed write leaves the old
+  // file as it was); a failure is reported through the core's message boxes and false answered.
+  bool SaveGallery();
+  const std::string& GalleryFile() const { return global_.GalleryFile; }
+
   // The platforms (type sets) by ID and name, in the definition file's order.
   std::vector<std::pair<int32_t, std::string>> Platforms() const;
   // Where the type sets were read from (templates may read files beside it).
@@ -80,6 +104,7 @@ class Workspace {
   TGlobal global_;
   THistoryStringList recent_;
   std::vector<OpenModel> models_;
+  bool gallery_changed_ = false;
 };
 
 }  // namespace dravelin::gui

@@ -28,11 +28,14 @@ std::vector<int32_t> WithKeyParents(const TProjekt& project, const std::vector<i
 }
 
 void CopyEntities(TSchranka& clipboard, const TProjekt& project,
-                  const std::vector<int32_t>& entities) {
+                  const std::vector<int32_t>& entities, const std::vector<int32_t>& free_texts) {
   const std::unordered_set<int32_t> chosen(entities.begin(), entities.end());
+  const std::unordered_set<int32_t> chosen_texts(free_texts.begin(), free_texts.end());
   clipboard.StartCopy(project);
   for (const TEntita& e : project.Entities)
     if (chosen.contains(e.ID)) clipboard.CopyObject(e);
+  for (const TFreetext& t : project.FreeTexts)
+    if (chosen_texts.contains(t.ID)) clipboard.CopyObject(t);
   clipboard.FinishCopy();
 }
 

@@ -15,8 +15,9 @@ class TSchranka;
 std::vector<int32_t> WithKeyParents(const TProjekt& project, const std::vector<int32_t>& entities);
 
 // StartCopy from the project, CopyObject of each entity that exists (in the project's entity
-// order), then FinishCopy.
+// order) and of each free text that exists (in the project's order), then FinishCopy.
 void CopyEntities(TSchranka& clipboard, const TProjekt& project,
-                  const std::vector<int32_t>& entities);
+                  const std::vector<int32_t>& entities,
+                  const std::vector<int32_t>& free_texts = {});
 
 }  // namespace dravelin
