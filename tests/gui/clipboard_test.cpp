@@ -276,6 +276,10 @@ class ClipboardTest : public QObject {
     auto* data = new QMimeData;
     data->setData(dravelin::gui::kGalleryItemMimeType, QByteArray::number(item));
     const QPoint at(120, 90);
+    // as a drag does it: the drag enters the view first, then drops
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &drop);
     delete data;
