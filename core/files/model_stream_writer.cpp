@@ -1,4 +1,5 @@
 // The binary model stream: properties section, project stamp, the 28 lists, end tag.
+#include "core/files/projekt_files.h"
 #include "core/files/model_stream_lists.h"
 #include "core/format/stream.h"
 #include "core/project/project_properties.h"
@@ -26,11 +27,15 @@ void WriteSections(TProjekt& p, TStreamWriter& stream) {
 
 void TProjekt::WriteStreamModel(TStreamWriter& stream) {
   Stamp.MODIFIED = Now();
-  WriteSections(*this, stream);
+  WriteModelState(*this, stream);
+}
+
+void WriteModelState(TProjekt& p, TStreamWriter& stream) {
+  WriteSections(p, stream);
   // the coding is told before the first text, so a model that needs UTF-8 is written again
   if (stream.needs_utf8()) {
     stream = TStreamWriter(TextCoding::Utf8, stream.texts());
-    WriteSections(*this, stream);
+    WriteSections(p, stream);
   }
 }
 

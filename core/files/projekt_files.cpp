@@ -117,11 +117,7 @@ bool TProjekt::LoadStream(const std::string& file_name) {
 std::string ModelSnapshot(TProjekt& project) {
   for (TAtribut& a : project.Attributes) a.BeforeSave();
   TStreamWriter stream(TextCoding::Cp1250, StreamTexts::Whole);
-  // keeping a state is no save: the model keeps its time of modification (the kept state
-  // carries the time it was kept)
-  const TDateTime modified = project.Stamp.MODIFIED;
-  project.WriteStreamModel(stream);
-  project.Stamp.MODIFIED = modified;
+  WriteModelState(project, stream);  // keeping a state is no save: no new time of modification
   return stream.TakeBytes();
 }
 
