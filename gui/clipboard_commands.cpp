@@ -59,8 +59,12 @@ void MainWindow::CreateClipboardCommands(QMenu& edit) {
       })->setObjectName("addToGallery");
 
   gallery_ = new GalleryDock(this);
-  addDockWidget(Qt::RightDockWidgetArea, gallery_);
-  resizeDocks({gallery_}, {240}, Qt::Horizontal);
+  // a tab beside the model tree: the diagram keeps the window's width
+  addDockWidget(Qt::LeftDockWidgetArea, gallery_);
+  if (auto* outline = findChild<QDockWidget*>("modelOutlineDock")) {
+    tabifyDockWidget(outline, gallery_);
+    outline->raise();
+  }
   connect(gallery_, &GalleryDock::addRequested, this,
           [this] { findChild<QAction*>("addToGallery")->trigger(); });
   connect(gallery_, &GalleryDock::deleteRequested, this, &MainWindow::deleteGalleryItem);

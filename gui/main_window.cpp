@@ -58,7 +58,7 @@ MainWindow::MainWindow(QWidget* parent)
   dock->setObjectName("modelTreeDock");
   dock->setWidget(tree_);
   addDockWidget(Qt::LeftDockWidgetArea, dock);
-  resizeDocks({dock}, {220}, Qt::Horizontal);
+  resizeDocks({dock}, {260}, Qt::Horizontal);
   connect(tree_, &ModelTree::diagramRequested, this, &MainWindow::showDiagram);
   auto* outline_dock = new QDockWidget(tr("Model tree"), this);
   outline_dock->setObjectName("modelOutlineDock");

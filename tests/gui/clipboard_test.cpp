@@ -2,6 +2,7 @@
 // another platform, from a damaged system clipboard — and the gallery window: an item made of
 // the selection, dropped into a diagram, its file written and read back.
 #include <QApplication>
+#include <QDockWidget>
 #include <QClipboard>
 #include <QListWidget>
 #include <QMimeData>
@@ -257,6 +258,7 @@ class ClipboardTest : public QObject {
     QVERIFY(list->item(0)->text().startsWith("Countries\n"));
     const std::string platform = view->project().TypeSet->NAME.str();
     QVERIFY(list->item(0)->text().contains(QString::fromStdString(platform)));
+    window.findChild<QDockWidget*>("galleryDock")->raise();  // its tab beside the model tree
     Screenshot(&window, "gallery-dock");
 
     // the file holds the item at once
