@@ -5,6 +5,7 @@
 
 #include "core/project/projekt.h"
 #include "gui/workspace.h"
+#include "gui/qt_text.h"
 
 namespace dravelin::gui {
 
@@ -14,8 +15,6 @@ namespace {
 constexpr int kProjectRole = Qt::UserRole;
 constexpr int kSubmodelRole = Qt::UserRole + 1;
 constexpr int kDataFlowRole = Qt::UserRole + 2;
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // A node's path of texts from the top, to find it again after a rebuild.
 QString PathOf(const QTreeWidgetItem* item) {
@@ -55,20 +54,20 @@ void ModelTree::ShowProjects(const std::vector<TProjekt*>& projects) {
   for (size_t p = 0; p < projects.size(); ++p) {
     const TProjekt& project = *projects[p];
     const int index = static_cast<int>(p);
-    auto* top = new QTreeWidgetItem(this, {Text(DisplayName(project))});
-    top->setToolTip(0, Text(project.FileName));
+    auto* top = new QTreeWidgetItem(this, {Q(DisplayName(project))});
+    top->setToolTip(0, Q(project.FileName));
     auto* diagrams = new QTreeWidgetItem(top, {tr("Diagrams")});
     for (const auto& submodel : project.Submodels)
-      AddDiagram(diagrams, Text(submodel.NAME.str()), index, submodel.ID, false);
+      AddDiagram(diagrams, Q(submodel.NAME.str()), index, submodel.ID, false);
     if (project.Processes.Count() > 0)
       AddDiagram(diagrams, tr("Data-flow diagram"), index, 0, true);
     auto* entities = new QTreeWidgetItem(top, {tr("Entities (%1)").arg(project.Entities.Count())});
     for (const auto& entity : project.Entities)
-      new QTreeWidgetItem(entities, {Text(entity.NAME.str())});
+      new QTreeWidgetItem(entities, {Q(entity.NAME.str())});
     auto* relations = new QTreeWidgetItem(
         top, {tr("Relationships (%1)").arg(project.Relations.Count())});
     for (const auto& relation : project.Relations)
-      new QTreeWidgetItem(relations, {Text(relation.NAME.str())});
+      new QTreeWidgetItem(relations, {Q(relation.NAME.str())});
     if (std::find(shown.begin(), shown.end(), &project) == shown.end())
       opened.insert(opened.end(), {top, diagrams});
   }

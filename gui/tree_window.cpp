@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "gui/outline_deletion.h"
+#include "gui/qt_text.h"
 
 namespace dravelin::gui {
 
@@ -18,8 +19,6 @@ namespace {
 constexpr int kKindRole = Qt::UserRole;
 constexpr int kIdRole = Qt::UserRole + 1;
 constexpr int kKeyRole = Qt::UserRole + 2;
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 OutlineRef RefOf(const QTableWidgetItem* item) {
   if (!item) return {};
@@ -99,8 +98,8 @@ QTreeWidgetItem* MakeItem(const OutlineNode& node, const QSet<QString>& expanded
                           const QString& selected, std::vector<QTreeWidgetItem*>& to_expand,
                           QTreeWidgetItem*& to_select) {
   auto* item = new QTreeWidgetItem;
-  item->setText(0, Text(node.text));
-  const QString key = Text(node.key);
+  item->setText(0, Q(node.text));
+  const QString key = Q(node.key);
   item->setData(0, kKeyRole, key);
   if (node.ref.kind != OutlineKind::None) {
     item->setData(0, kKindRole, static_cast<int>(node.ref.kind));
@@ -251,7 +250,7 @@ void TreeWindow::FillList(ListKind kind) {
   const OutlineList list = BuildList(*project_, kind, sort_column_[index]);
   table->setColumnCount(static_cast<int>(list.headers.size()));
   QStringList headers;
-  for (const std::string& h : list.headers) headers << Text(h);
+  for (const std::string& h : list.headers) headers << Q(h);
   table->setHorizontalHeaderLabels(headers);
   table->setRowCount(static_cast<int>(list.rows.size()));
   for (int r = 0; r < table->rowCount(); ++r) {
@@ -262,7 +261,7 @@ void TreeWindow::FillList(ListKind kind) {
     number->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     table->setItem(r, 0, number);
     for (size_t c = 0; c < row.cells.size(); ++c)
-      table->setItem(r, static_cast<int>(c) + 1, new QTableWidgetItem(Text(row.cells[c])));
+      table->setItem(r, static_cast<int>(c) + 1, new QTableWidgetItem(Q(row.cells[c])));
   }
   table->horizontalHeader()->setSortIndicatorShown(true);
   table->horizontalHeader()->setSortIndicator(sort_column_[index], Qt::AscendingOrder);
@@ -276,8 +275,8 @@ void TreeWindow::ShowDetails(QTreeWidgetItem* item) {
   details_->setVisible(!rows.empty());
   details_->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < details_->rowCount(); ++r) {
-    details_->setItem(r, 0, new QTableWidgetItem(Text(rows[static_cast<size_t>(r)].first)));
-    details_->setItem(r, 1, new QTableWidgetItem(Text(rows[static_cast<size_t>(r)].second)));
+    details_->setItem(r, 0, new QTableWidgetItem(Q(rows[static_cast<size_t>(r)].first)));
+    details_->setItem(r, 1, new QTableWidgetItem(Q(rows[static_cast<size_t>(r)].second)));
   }
   details_->resizeColumnToContents(0);
 }

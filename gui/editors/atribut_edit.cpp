@@ -18,7 +18,7 @@
 #include "core/model/user_edit.h"
 #include "core/project/projekt.h"
 #include "gui/editors/field_row.h"
-#include "gui/editors/qt_text.h"
+#include "gui/qt_text.h"
 #include "gui/editors/uv_edit.h"
 
 namespace dravelin::gui {

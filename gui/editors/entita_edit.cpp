@@ -22,7 +22,7 @@
 #include "gui/editors/atribut_edit.h"
 #include "gui/editors/field_row.h"
 #include "gui/editors/imp_grid.h"
-#include "gui/editors/qt_text.h"
+#include "gui/qt_text.h"
 #include "gui/editors/uv_edit.h"
 
 namespace dravelin::gui {
