@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every test: the test suite (g++), the tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer (clang; of the tests that need a database server,
-# those of the catalogue sources; the desktop program's window tests run once, in the first), then every fuzz target's corpus replayed and a short bounded
+# those of the catalogue sources; the desktop program is built and its window tests run once, in the first), then every fuzz target's corpus replayed and a short bounded
 # fuzzing run of each. The database servers the DDL tests run scripts on are started before the
 # test suite and stopped at the end, whatever the outcome. Each phase prints its time.
 set -euo pipefail
@@ -23,12 +23,13 @@ started=$SECONDS
 ctest --test-dir build --output-on-failure -j"$jobs"
 echo "== test suite: $((SECONDS - started))s"
 
-# One clang tree serves the sanitizer run and the fuzz targets: everything is built with
-# ASan + UBSan and libFuzzer's coverage instrumentation at -O1, asserts kept.
+# One clang tree serves the sanitizer run and the fuzz targets: everything but the desktop program
+# (its window tests ran above) is built with ASan + UBSan and libFuzzer's coverage instrumentation
+# at -O1, asserts kept.
 started=$SECONDS
 echo "== sanitizer and fuzz build (clang, ASan + UBSan)"
 CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-  -DDRAVELIN_SANITIZE=ON -DDRAVELIN_DB=ON -DDRAVELIN_FUZZ=ON -DDRAVELIN_GUI=ON \
+  -DDRAVELIN_SANITIZE=ON -DDRAVELIN_DB=ON -DDRAVELIN_FUZZ=ON -DDRAVELIN_GUI=ON -DDRAVELIN_DESKTOP=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
 cmake --build build-asan
 echo "== sanitizer and fuzz build: $((SECONDS - started))s"
