@@ -159,13 +159,14 @@ void DiagramView::ZoomToShow(DRect bounds) {
 void DiagramView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   painter.fillRect(event->rect(), render::ToQColor(context_.BackgroundColor));
-  render::PainterCanvas canvas(painter, 96.0);
-  // whole diagram units at the view's corner: the engine maps from a point of the diagram
+  // whole diagram units at the view's corner: the engine maps from a point of the diagram, and
+  // the painter moves the drawing by the fraction of a unit the view is scrolled past it
   const QPointF corner = DiagramPointAt(QPointF(0, 0));
   const DPoint origin{static_cast<int32_t>(std::floor(corner.x())),
                       static_cast<int32_t>(std::floor(corner.y()))};
   const double shift = zoom_ / 100.0;
   painter.translate(-(corner.x() - origin.x) * shift, -(corner.y() - origin.y) * shift);
+  render::PainterCanvas canvas(painter, 96.0);
   canvas.SetOrigin(origin);
   const QPointF far = DiagramPointAt(QPointF(event->rect().bottomRight()) + QPointF(1, 1));
   const QPointF near = DiagramPointAt(QPointF(event->rect().topLeft()));

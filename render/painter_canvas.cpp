@@ -10,23 +10,24 @@ constexpr double kSmallestReadableText = 4.5;  // device pixels of the font's si
 }  // namespace
 
 PainterCanvas::PainterCanvas(QPainter& painter, double device_dpi, int32_t reported_dpi)
-    : painter_(&painter), mapping_(device_dpi), reported_dpi_(reported_dpi) {
+    : painter_(&painter), base_(painter.transform()), mapping_(device_dpi),
+      reported_dpi_(reported_dpi) {
   painter_->setRenderHint(QPainter::Antialiasing);
   painter_->setRenderHint(QPainter::TextAntialiasing);
-  painter_->setTransform(mapping_.transform());
+  painter_->setTransform(mapping_.transform() * base_);
   ApplyPen();
   SetBrush(brush_);
 }
 
 void PainterCanvas::SetOrigin(DPoint logical) {
   mapping_.SetOrigin(logical);
-  painter_->setTransform(mapping_.transform());
+  painter_->setTransform(mapping_.transform() * base_);
   ApplyPen();
 }
 
 void PainterCanvas::SetMapping(const DMapping& mapping) {
   mapping_.Set(mapping);
-  painter_->setTransform(mapping_.transform());
+  painter_->setTransform(mapping_.transform() * base_);
   ApplyPen();  // the width of a thin pen is kept in device pixels
 }
 
@@ -157,11 +158,12 @@ void PainterCanvas::DrawText(int32_t x, int32_t y, const std::string& text) {
   // text stands upright whichever way the mapping's y axis points
   const QPointF at = mapping_.Map(x, y);
   painter_->setTransform(QTransform(std::abs(mapping_.ScaleX()), 0, 0, std::abs(mapping_.ScaleY()),
-                                    at.x(), at.y()));
+                                    at.x(), at.y()) *
+                         base_);
   painter_->setPen(ToQColor(font_.color()));
   applied_ = false;
   for (const QGlyphRun& run : font_.Glyphs(text)) painter_->drawGlyphRun(QPointF(0, 0), run);
-  painter_->setTransform(mapping_.transform());
+  painter_->setTransform(mapping_.transform() * base_);
   ApplyPen();
 }
 

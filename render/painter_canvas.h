@@ -12,7 +12,8 @@ namespace dravelin::render {
 
 class PainterCanvas : public Canvas {
  public:
-  // Draws on the painter's device, which has device_dpi pixels per inch. DpiX and DpiY answer
+  // Draws on the painter's device, which has device_dpi pixels per inch, through the transform the
+  // painter holds now (a preview scales a page down that way). DpiX and DpiY answer
   // reported_dpi: the diagram measures its page size in it (96 matches the screen; 100 makes a
   // page unit a hundredth of an inch, as the print mode draws it).
   PainterCanvas(QPainter& painter, double device_dpi, int32_t reported_dpi = 96);
@@ -56,6 +57,7 @@ class PainterCanvas : public Canvas {
   void DrawText(int32_t x, int32_t y, const std::string& text);
 
   QPainter* painter_;
+  QTransform base_;
   SurfaceMapping mapping_;
   SurfaceFont font_;
   DPen pen_;

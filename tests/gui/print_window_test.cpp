@@ -14,6 +14,7 @@
 #include "gui/print_window.h"
 #include "gui/workspace.h"
 #include "render/diagram_picture.h"
+#include "example_model.h"
 #include "screenshot.h"
 
 using dravelin::DialogResult;
@@ -146,6 +147,37 @@ class PrintWindowTest : public QObject {
     QVERIFY(!window.findChild<QAction*>("Dalstrana1")->isEnabled());
     previous->click();
     QCOMPARE(label->text(), QString("[2,2]"));
+  }
+
+  // The preview draws the page scaled down to the panel: an entity near the page's corner stays
+  // a small drawing in that corner, rather than the page drawn at the printer's resolution.
+  void previewShowsThePageScaledDown() {
+    dravelin::gui::Workspace workspace;
+    PrintWindow window(ModelWithEntitiesAt(workspace, {{40, 40}}), {}, false);
+    window.show();
+    const QImage shown = window.findChild<QWidget*>("Mvpanel1")->grab().toImage();
+    // the page is the white area; the drawing is what is darker on it
+    QRect page, drawing;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) {
+        const QColor c = shown.pixelColor(x, y);
+        if (c == Qt::white) page |= QRect(x, y, 1, 1);
+        else if (page.contains(x, y) && c.lightness() < 160) drawing |= QRect(x, y, 1, 1);
+      }
+    QVERIFY(page.width() > 100);
+    QVERIFY2(!drawing.isEmpty(), "nothing drawn on the page");
+    const QRect corner(page.topLeft(), page.size() / 2);
+    QVERIFY2(corner.contains(drawing), "the drawing overflows the page's top-left quarter");
+    QVERIFY(drawing.width() > page.width() / 20);
+  }
+
+  void showsTheExampleModelsFirstPage() {
+    ScriptedDialogs dialogs;
+    ScopedDialogs scope(dialogs);
+    dravelin::gui::Workspace workspace;
+    PrintWindow window(workspace.Open(kExample), {}, true);
+    window.show();
+    QCOMPARE(window.paging().current(), 1);
     Screenshot(&window, "print-window");
   }
 
