@@ -19,6 +19,7 @@ namespace {
 constexpr int kKindRole = Qt::UserRole;
 constexpr int kIdRole = Qt::UserRole + 1;
 constexpr int kKeyRole = Qt::UserRole + 2;
+constexpr int kNodeRole = Qt::UserRole + 3;  // the outline node whose children are not made yet
 
 OutlineRef RefOf(const QTableWidgetItem* item) {
   if (!item) return {};
@@ -94,9 +95,19 @@ const QIcon& IconOf(OutlineIcon icon) {
   return icons[static_cast<size_t>(icon)];
 }
 
-QTreeWidgetItem* MakeItem(const OutlineNode& node, const QSet<QString>& expanded,
-                          const QString& selected, std::vector<QTreeWidgetItem*>& to_expand,
-                          QTreeWidgetItem*& to_select) {
+// Where a rebuild puts the window back: the keys of the nodes that were expanded and of the
+// selected node, and the items made for them.
+struct Restore {
+  QSet<QString> expanded;
+  QString selected;
+  std::vector<QTreeWidgetItem*> to_expand;
+  QTreeWidgetItem* to_select = nullptr;
+};
+
+// The node's item. Its children are made only when it is expanded, or holds the selected node
+// (a node's key begins with its parent's), so that the large model's tree costs only what shows;
+// until then the item keeps its node and shows that it has children.
+QTreeWidgetItem* MakeItem(const OutlineNode& node, Restore& restore) {
   auto* item = new QTreeWidgetItem;
   item->setText(0, Q(node.text));
   const QString key = Q(node.key);
@@ -107,14 +118,20 @@ QTreeWidgetItem* MakeItem(const OutlineNode& node, const QSet<QString>& expanded
   }
   if (node.icon != OutlineIcon::None) item->setIcon(0, IconOf(node.icon));
   if (!node.children.empty()) {
-    QList<QTreeWidgetItem*> children;
-    children.reserve(static_cast<qsizetype>(node.children.size()));
-    for (const OutlineNode& child : node.children)
-      children.append(MakeItem(child, expanded, selected, to_expand, to_select));
-    item->addChildren(children);
-    if (expanded.contains(key)) to_expand.push_back(item);
+    const bool expanded = restore.expanded.contains(key);
+    if (expanded || (restore.selected.startsWith(key) && restore.selected.size() > key.size() &&
+                     restore.selected[key.size()] == '/')) {
+      QList<QTreeWidgetItem*> children;
+      children.reserve(static_cast<qsizetype>(node.children.size()));
+      for (const OutlineNode& child : node.children) children.append(MakeItem(child, restore));
+      item->addChildren(children);
+      if (expanded) restore.to_expand.push_back(item);
+    } else {
+      item->setData(0, kNodeRole, QVariant::fromValue(reinterpret_cast<quintptr>(&node)));
+      item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    }
   }
-  if (key == selected) to_select = item;
+  if (key == restore.selected) restore.to_select = item;
   return item;
 }
 
@@ -169,6 +186,7 @@ TreeWindow::TreeWindow(QWidget* parent)
     if (const OutlineRef ref = RefOf(item); ref.kind != OutlineKind::None && project_)
       emit editRequested(project_, ref);
   });
+  connect(tree_, &QTreeWidget::itemExpanded, this, &TreeWindow::MakeChildren);
   connect(tabs_, &QTabWidget::currentChanged, this, &TreeWindow::FillCurrentList);
 }
 
@@ -210,25 +228,40 @@ void TreeWindow::showProject(TProjekt* project) {
 }
 
 void TreeWindow::FillTree() {
-  QSet<QString> expanded;
+  Restore restore;
+  // a node inside a collapsed one stays expanded too, when its parent is opened again
   for (QTreeWidgetItemIterator it(tree_); *it; ++it)
-    if ((*it)->isExpanded()) expanded.insert((*it)->data(0, kKeyRole).toString());
-  const QString selected =
-      tree_->currentItem() ? tree_->currentItem()->data(0, kKeyRole).toString() : QString();
+    if ((*it)->isExpanded()) restore.expanded.insert((*it)->data(0, kKeyRole).toString());
+  expanded_ = restore.expanded;
+  if (tree_->currentItem()) restore.selected = tree_->currentItem()->data(0, kKeyRole).toString();
   tree_->setUpdatesEnabled(false);
   tree_->clear();
+  outline_ = project_ ? BuildOutline(*project_) : OutlineNode{};
   if (project_) {
-    std::vector<QTreeWidgetItem*> to_expand;
-    QTreeWidgetItem* to_select = nullptr;
-    QTreeWidgetItem* root =
-        MakeItem(BuildOutline(*project_), expanded, selected, to_expand, to_select);
+    QTreeWidgetItem* root = MakeItem(outline_, restore);
     tree_->addTopLevelItem(root);
+    MakeChildren(root);
     root->setExpanded(true);
-    for (QTreeWidgetItem* item : to_expand) item->setExpanded(true);
-    if (to_select) tree_->setCurrentItem(to_select);
+    for (QTreeWidgetItem* item : restore.to_expand) item->setExpanded(true);
+    if (restore.to_select) tree_->setCurrentItem(restore.to_select);
   }
   tree_->setUpdatesEnabled(true);
   ShowDetails(tree_->currentItem());
+}
+
+void TreeWindow::MakeChildren(QTreeWidgetItem* item) {
+  const QVariant node = item->data(0, kNodeRole);
+  if (!node.isValid()) return;
+  item->setData(0, kNodeRole, QVariant());
+  item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+  Restore restore;
+  restore.expanded = expanded_;
+  QList<QTreeWidgetItem*> children;
+  for (const OutlineNode& child :
+       reinterpret_cast<const OutlineNode*>(node.value<quintptr>())->children)
+    children.append(MakeItem(child, restore));
+  item->addChildren(children);
+  for (QTreeWidgetItem* open : restore.to_expand) open->setExpanded(true);
 }
 
 void TreeWindow::FillCurrentList() {

@@ -40,6 +40,8 @@ class TreeWindow : public QWidget {
  private:
   QTableWidget* AddList(ListKind kind, const char* name, const QString& title);
   void FillTree();
+  // Makes the children of an item expanded for the first time since the tree was filled.
+  void MakeChildren(QTreeWidgetItem* item);
   void FillList(ListKind kind);
   // Lists are filled when their tab is shown.
   void FillCurrentList();
@@ -48,6 +50,10 @@ class TreeWindow : public QWidget {
   OutlineRef RefAt(QWidget* source) const;
 
   TProjekt* project_ = nullptr;
+  // what the tree shows; items not yet expanded refer to their nodes in it
+  OutlineNode outline_;
+  // the keys of the nodes expanded when the tree was last filled, opened again as they are made
+  QSet<QString> expanded_;
   QTabWidget* tabs_;
   QTreeWidget* tree_;
   QTableWidget* details_;

@@ -387,6 +387,16 @@ class TreeWindowTest : public QObject {
     // a grouping node hides the details
     tree->setCurrentItem(entities);
     QVERIFY(!details->isVisible());
+    // a node inside a collapsed one opens as it was when its parent is opened after a rebuild
+    customer = FindItem(tree, "customer", entities);
+    customer->setExpanded(false);
+    main.findChild<QAction*>("redo")->trigger();
+    customer = FindItem(tree, "customer", FindItem(tree, "Entity"));
+    QVERIFY(!customer->isExpanded());
+    QCOMPARE(customer->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    customer->setExpanded(true);
+    QVERIFY(FindItem(tree, "Atributy", customer)->isExpanded());
+    QVERIFY(!FindItem(tree, "Relace", customer)->isExpanded());
   }
 
   void opensTheEntityDialogOnADoubleClick() {
