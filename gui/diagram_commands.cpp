@@ -149,10 +149,16 @@ void DiagramView::setSnapToGrid(bool on) {
     emit modelChanged();
 }
 
-bool DiagramView::layoutDiagram() {
+bool DiagramView::layoutDiagram(bool only_selection) {
   if (choice_.dfd_level) return false;
+  LayoutOptions options;
+  if (only_selection) {
+    options.only_entities = selectedIds(kKindEntity);
+    if (options.only_entities.size() < 2) return false;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const LayoutResult result = LayoutSubmodel(*project_, choice_.submodel, measure_.canvas());
+  const LayoutResult result =
+      LayoutSubmodel(*project_, choice_.submodel, measure_.canvas(), options);
   QApplication::restoreOverrideCursor();
   if (!result.ok) {
     CurrentDialogs().Show(DialogKind::Error, "The diagram could not be laid out: " + result.error,
@@ -160,7 +166,7 @@ bool DiagramView::layoutDiagram() {
     return false;
   }
   rebuild();
-  zoomToFit();
+  if (!only_selection) zoomToFit();
   emit modelChanged();
   return true;
 }

@@ -93,9 +93,11 @@ class DiagramView : public QAbstractScrollArea {
   // Renames the single selected entity or relationship; false (nothing changes) when there is
   // none, or the name is empty or the same.
   bool renameSelection(const QString& name);
-  // Lays the submodel out automatically (the data-flow levels have no automatic layout); what
-  // the layout could not do is reported through the core's message boxes and false answered.
-  bool layoutDiagram();
+  // Lays the submodel out automatically, or only the selected entities among themselves from
+  // the corner of the area they take (false when fewer than two are selected); the data-flow
+  // levels have no automatic layout. What the layout could not do is reported through the
+  // core's message boxes and false answered.
+  bool layoutDiagram(bool only_selection = false);
   // How many objects are selected: a click selects one, Shift-click and the rubber band more.
   size_t selectionCount() const {
     const size_t listed = context_.SelectionCount();

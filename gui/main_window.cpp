@@ -224,13 +224,19 @@ void MainWindow::CreateMenus() {
     align->addAction(name, this, [this, how = how] {
       if (DiagramView* diagram = currentDiagram()) diagram->align(how);
     });
-  const auto lay_out = [this] {
-    if (DiagramView* diagram = currentDiagram(); diagram && diagram->layoutDiagram())
-      log(tr("Laid out %1.").arg(TitleOf(diagram->project(), diagram->choice())));
+  const auto lay_out = [this](bool only_selection) {
+    if (DiagramView* diagram = currentDiagram(); diagram && diagram->layoutDiagram(only_selection))
+      log(tr(only_selection ? "Laid out the selection of %1." : "Laid out %1.")
+              .arg(TitleOf(diagram->project(), diagram->choice())));
   };
-  QAction* layout = diagram_menu->addAction(tr("&Lay Out Automatically"),
-                                            QKeySequence(Qt::CTRL | Qt::Key_L), this, lay_out);
-  layout->setObjectName("layoutDiagram");
+  diagram_menu
+      ->addAction(tr("&Lay Out Automatically"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
+                  [lay_out] { lay_out(false); })
+      ->setObjectName("layoutDiagram");
+  diagram_menu
+      ->addAction(tr("Lay Out &Selection"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this,
+                  [lay_out] { lay_out(true); })
+      ->setObjectName("layoutSelection");
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->addAction(tr("&About"), this, [this] {

@@ -1,6 +1,8 @@
 #include "layout/layout_submodel.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "core/diagram/graph_base.h"
 #include "core/diagram/stored_position.h"
@@ -78,6 +80,29 @@ TPoint* PositionOf(TProjekt& project, int32_t submodel, const MeasuredShape& sha
   return StoredPosition(project, submodel, kind, shape.id);
 }
 
+// Keeps only the boxes of those entities and the lines between them, nothing aside; answers the
+// top-left corner of the area the kept boxes take now.
+DPoint KeepOnly(SubmodelShapes& shapes, const std::vector<int32_t>& entities) {
+  std::vector<size_t> index(shapes.nodes.size(), SIZE_MAX);
+  SubmodelShapes kept;
+  DPoint corner{INT32_MAX, INT32_MAX};
+  for (size_t i = 0; i < shapes.nodes.size(); ++i) {
+    const MeasuredShape& shape = shapes.nodes[i];
+    if (shape.kind != ShapeKind::Entity ||
+        std::find(entities.begin(), entities.end(), shape.id) == entities.end())
+      continue;
+    index[i] = kept.nodes.size();
+    kept.nodes.push_back(shape);
+    kept.graph.boxes.push_back(shapes.graph.boxes[i]);
+    corner = {std::min(corner.x, shape.rect.left), std::min(corner.y, shape.rect.top)};
+  }
+  for (const BoxGraph::Edge& edge : shapes.graph.edges)
+    if (index[edge.from] != SIZE_MAX && index[edge.to] != SIZE_MAX)
+      kept.graph.edges.push_back({index[edge.from], index[edge.to]});
+  shapes = std::move(kept);
+  return shapes.nodes.empty() ? DPoint{0, 0} : corner;
+}
+
 }  // namespace
 
 LayoutResult LayoutSubmodel(TProjekt& project, int32_t submodel, Canvas& measure,
@@ -89,12 +114,20 @@ LayoutResult LayoutSubmodel(TProjekt& project, int32_t submodel, Canvas& measure
     result.error = "the model has no submodel " + std::to_string(submodel);
     return result;
   }
+  DPoint shift{options.margin, options.margin};
+  if (!options.only_entities.empty()) shift = KeepOnly(shapes, options.only_entities);
   const BoxPlaces places = PlaceBoxes(shapes.graph, options.engine, options.gap);
   if (!places.ok) {
     result.error = "the layout failed: " + places.error;
     return result;
   }
-  const DPoint shift{options.margin, options.margin};
+  if (!options.only_entities.empty() && !places.top_left.empty()) {
+    // the selection keeps its corner exactly: the border the engine leaves is taken off
+    DPoint border = places.top_left.front();
+    for (const DPoint& p : places.top_left)
+      border = {std::min(border.x, p.x), std::min(border.y, p.y)};
+    shift = {shift.x - border.x, shift.y - border.y};
+  }
   std::vector<DRect> rects;
   DRect bounds{shift.x, shift.y, shift.x, shift.y};
   for (size_t i = 0; i < shapes.nodes.size(); ++i) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/diagram/canvas.h"
 #include "layout/box_graph.h"
@@ -17,6 +18,10 @@ struct LayoutOptions {
   LayoutEngine engine = LayoutEngine::Automatic;
   int32_t gap = 40;     // least distance between two boxes, in diagram units
   int32_t margin = 40;  // distance of the diagram from the top and left edges
+  // The entities to lay out, by ID; empty: the whole submodel. Given, only those boxes move,
+  // among themselves, from the top-left corner of the area they take now (the margin unused);
+  // the lines between them are the graph, and everything else stays.
+  std::vector<int32_t> only_entities;
 };
 
 struct LayoutResult {

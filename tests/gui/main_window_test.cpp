@@ -313,6 +313,22 @@ class MainWindowTest : public QObject {
       for (size_t j = i + 1; j < boxes.size(); ++j) QVERIFY(!boxes[i].intersects(boxes[j]));
     QVERIFY(view->project().Modified);
     QVERIFY(dialogs_.shown().empty());
+
+    // the selection alone is laid out from the corner it takes, one step for Undo
+    const auto corner = [&window] {
+      QRect all;
+      DiagramView* shown = window.currentDiagram();
+      for (const dravelin::TEntita& entity : shown->project().Entities)
+        if (const auto* shape = shown->entityShape(entity.ID))
+          all |= QRect(shape->X, shape->Y, shape->Width, shape->Height);
+      return all.topLeft();
+    };
+    const QPoint laid_out = corner();
+    view->selectAll();
+    window.findChild<QAction*>("layoutSelection")->trigger();
+    QCOMPARE(corner(), laid_out);
+    QVERIFY(dialogs_.shown().empty());
+    QVERIFY(undo->isEnabled());
   }
 
   void movesAnEntityAndSavesWhereItWent() {

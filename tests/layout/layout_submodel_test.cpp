@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <set>
@@ -180,6 +182,49 @@ TEST(ExampleLayout, SameModelSamePlacesAndTheyAreSavedAndLoaded) {
     TProjekt reloaded;
     LoadModel(reloaded, file);
     EXPECT_EQ(Positions(reloaded), Positions(*first)) << name;
+  }
+}
+
+// Laying out a selection moves only its boxes, apart from each other, from the corner of the
+// area they took; every other position stays.
+TEST(ExampleLayout, SelectionMovesOnlyItsBoxesFromTheirCorner) {
+  const auto p = LoadExample();
+  const Drawn before = Draw(*p, kMain);
+  std::vector<int32_t> chosen;
+  for (const TEntita& e : p->Entities)
+    if (chosen.size() < 4) chosen.push_back(e.ID);
+  ASSERT_EQ(chosen.size(), 4u);
+  DPoint corner{INT32_MAX, INT32_MAX};
+  for (int32_t id : chosen)
+    corner = {std::min(corner.x, before.entities.at(id).left),
+              std::min(corner.y, before.entities.at(id).top)};
+  const std::map<std::string, TPoint> positions = Positions(*p);
+
+  RecordingCanvas measure;
+  LayoutOptions options;
+  options.only_entities = chosen;
+  const LayoutResult result = LayoutSubmodel(*p, kMain, measure, options);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(result.entities, chosen.size());
+  EXPECT_EQ(result.others, 0u);
+
+  const Drawn after = Draw(*p, kMain);
+  DPoint new_corner{INT32_MAX, INT32_MAX};
+  for (size_t i = 0; i < chosen.size(); ++i) {
+    const DRect& a = after.entities.at(chosen[i]);
+    new_corner = {std::min(new_corner.x, a.left), std::min(new_corner.y, a.top)};
+    for (size_t j = i + 1; j < chosen.size(); ++j)
+      EXPECT_FALSE(a.Intersects(after.entities.at(chosen[j])));
+  }
+  EXPECT_EQ(new_corner.x, corner.x);
+  EXPECT_EQ(new_corner.y, corner.y);
+  for (const auto& [where, pos] : Positions(*p)) {
+    const bool is_chosen = std::any_of(chosen.begin(), chosen.end(), [&](int32_t id) {
+      return where == "entity " + std::to_string(id);
+    });
+    if (!is_chosen) {
+      EXPECT_EQ(pos, positions.at(where)) << where;
+    }
   }
 }
 
