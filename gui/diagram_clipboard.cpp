@@ -43,6 +43,7 @@ bool DiagramView::paste(TSchranka& fragment, std::optional<QPoint> at_pixel) {
     return false;
   }
   rebuild();
+  context_.Selection.Reset();  // what was pasted is the selection
   for (int32_t entity : pasted.entities)
     if (TGraph_Base* shape = scene_.EntityShapeOf(entity)) {
       if (context_.Selection.Current)
@@ -51,6 +52,7 @@ bool DiagramView::paste(TSchranka& fragment, std::optional<QPoint> at_pixel) {
         context_.Selection.Select(shape);
     }
   viewport()->update();
+  NotifySelection();
   emit modelChanged();
   return true;
 }

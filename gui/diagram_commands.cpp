@@ -17,6 +17,7 @@ void DiagramView::selectAll() {
   for (tlistbase* layer : {&context_.FrontLayer, &context_.BackLayer})
     for (size_t i = 0; i < layer->Count(); ++i) context_.Selection.Add(layer->Get(i));
   viewport()->update();
+  NotifySelection();
 }
 
 bool DiagramView::align(Alignment how) {
@@ -93,6 +94,7 @@ bool DiagramView::findEntity(const QString& text) {
   ScrollToShow(QPointF(centre.x, centre.y),
                QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0));
   viewport()->update();
+  NotifySelection();
   return true;
 }
 

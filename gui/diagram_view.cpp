@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <vector>
 
 #include "core/diagram/stored_position.h"
 #include "core/project/projekt.h"
@@ -71,10 +74,38 @@ void DiagramView::setProject(TProjekt& project) {
 }
 
 void DiagramView::rebuild() {
+  // what was selected stays selected where its object is still shown
+  using Key = std::pair<uint8_t, int32_t>;
+  const auto key_of = [](const TGraph_Base* shape) { return Key{shape->Kind(), shape->ModelId}; };
+  std::vector<Key> listed;
+  for (const TGraph_Base* shape : context_.Selection.Items()) listed.push_back(key_of(shape));
+  std::optional<Key> current;
+  if (context_.Selection.Current) current = key_of(context_.Selection.Current);
   ShowModel();
+  if (current || !listed.empty()) {
+    std::map<Key, TGraph_Base*> shown;
+    for (tlistbase* layer : {&context_.FrontLayer, &context_.BackLayer})
+      for (size_t i = 0; i < layer->Count(); ++i)
+        shown.emplace(key_of(layer->Get(i)), layer->Get(i));
+    const auto find = [&shown](const Key& key) {
+      const auto it = shown.find(key);
+      return it == shown.end() ? nullptr : it->second;
+    };
+    if (current) context_.Selection.Current = find(*current);
+    for (const Key& key : listed)
+      if (TGraph_Base* shape = find(key)) context_.Selection.Add(shape);
+  }
   context_.SetZoom(zoom_);
   UpdateExtent();
   viewport()->update();
+  NotifySelection();
+}
+
+void DiagramView::NotifySelection() {
+  const auto now = std::make_pair(selectionCount(), singleSelection());
+  if (now == told_selection_) return;
+  told_selection_ = now;
+  emit selectionChanged();
 }
 
 void DiagramView::UpdateExtent() {
@@ -258,6 +289,7 @@ void DiagramView::mousePressEvent(QMouseEvent* event) {
   const DPoint at = DiagramUnitsAt(event->position());
   context_.MouseDown(context_, ButtonOf(*event), ShiftOf(*event), at.x, at.y);
   viewport()->update();
+  NotifySelection();
 }
 
 void DiagramView::mouseMoveEvent(QMouseEvent* event) {
@@ -293,6 +325,7 @@ void DiagramView::mouseReleaseEvent(QMouseEvent* event) {
   }
   if (changed) emit modelChanged();
   viewport()->update();
+  NotifySelection();
 }
 
 void DiagramView::keyPressEvent(QKeyEvent* event) {

@@ -143,6 +143,9 @@ class DiagramView : public QAbstractScrollArea {
   void toolChanged(dravelin::gui::DiagramTool tool);
   // A double-click on an entity asks for its editor.
   void entityEditRequested(int32_t entity);
+  // Other objects are selected than before (by the pointer, Select All, Find, a paste or a
+  // rebuild).
+  void selectionChanged();
   // A gallery item was dropped on the view at the pixel.
   void galleryItemDropped(int32_t item, QPoint pixel);
 
@@ -163,6 +166,8 @@ class DiagramView : public QAbstractScrollArea {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // Emits selectionChanged when the selection is not what it was when last told.
+  void NotifySelection();
   void UpdateExtent();
   void UpdateScrollBars();
   // The diagram point shown at the view's pixel.
@@ -199,6 +204,8 @@ class DiagramView : public QAbstractScrollArea {
   DiagramTool tool_ = DiagramTool::Pointer;
   bool rebuild_pending_ = false;  // a host operation changed the model during the pointer event
   bool space_held_ = false;
+  // the selection last told by selectionChanged: how many objects, and the one alone
+  std::pair<size_t, std::pair<uint8_t, int32_t>> told_selection_{0, {0xFF, 0}};
   std::optional<QPoint> pan_from_;  // where the pointer was at the last step of a pan
   DRect extent_;
 };

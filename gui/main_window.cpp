@@ -25,6 +25,7 @@
 #include "gui/gallery_dock.h"
 #include "gui/model_tree.h"
 #include "gui/print_window.h"
+#include "gui/properties_window.h"
 #include "gui/sql_lexer.h"
 #include "gui/tree_window.h"
 
@@ -35,6 +36,7 @@ MainWindow::MainWindow(QWidget* parent)
       tabs_(new QTabWidget(this)),
       tree_(new ModelTree(this)),
       outline_(new TreeWindow(this)),
+      properties_(new PropertiesWindow(this)),
       zoom_label_(new QLabel(this)),
       log_(new QPlainTextEdit(this)) {
   setObjectName("mainWindow");
@@ -52,6 +54,7 @@ MainWindow::MainWindow(QWidget* parent)
     ShowTool();
     ShowHistory();
     if (outline_->project() != CurrentProject()) outline_->showProject(CurrentProject());
+    ShowProperties();
   });
 
   auto* dock = new QDockWidget(tr("Model"), this);
@@ -68,6 +71,13 @@ MainWindow::MainWindow(QWidget* parent)
   connect(outline_, &TreeWindow::editRequested, this, &MainWindow::EditFromTree);
   connect(outline_, &TreeWindow::modelChanged, this,
           [this](TProjekt* project) { ModelChanged(*project); });
+
+  auto* properties_dock = new QDockWidget(tr("Properties"), this);
+  properties_dock->setObjectName("propertiesDock");
+  properties_dock->setWidget(properties_);
+  addDockWidget(Qt::RightDockWidgetArea, properties_dock);
+  resizeDocks({properties_dock}, {280}, Qt::Horizontal);
+  connect(properties_, &PropertiesWindow::editRequested, this, &MainWindow::EditFromTree);
 
   log_->setObjectName("logView");
   log_->setReadOnly(true);
@@ -330,6 +340,9 @@ DiagramView* MainWindow::showDiagram(TProjekt* project, const render::DiagramCho
           [this, diagram] { ModelChanged(diagram->project(), diagram); });
   connect(diagram, &DiagramView::toolChanged, this, &MainWindow::ShowTool);
   connect(diagram, &DiagramView::entityEditRequested, this, &MainWindow::editEntity);
+  connect(diagram, &DiagramView::selectionChanged, this, [this, diagram] {
+    if (diagram == currentDiagram()) ShowProperties();
+  });
   connect(diagram, &DiagramView::galleryItemDropped, this,
           [this, diagram](int32_t item, QPoint pixel) { DropGalleryItem(diagram, item, pixel); });
   tabs_->setCurrentIndex(tabs_->addTab(diagram, TitleOf(*project, which)));
@@ -508,6 +521,21 @@ void MainWindow::RefreshTitles() {
 void MainWindow::RefreshTree() {
   tree_->ShowProjects(workspace_.Projects());
   outline_->showProject(CurrentProject());
+  ShowProperties();
+}
+
+void MainWindow::ShowProperties() {
+  const DiagramView* diagram = currentDiagram();
+  if (!diagram) {
+    properties_->showSelection(CurrentProject(), {}, 0);
+    return;
+  }
+  const auto [kind, id] = diagram->singleSelection();
+  const OutlineRef ref{kind == kKindEntity         ? OutlineKind::Entity
+                       : kind == kKindRelationLine ? OutlineKind::Relationship
+                                                   : OutlineKind::None,
+                       id};
+  properties_->showSelection(&diagram->project(), ref, diagram->selectionCount());
 }
 
 void MainWindow::ShowZoom() {

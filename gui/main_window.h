@@ -24,6 +24,7 @@ class FragmentTransfer;
 class GalleryDock;
 class ModelTree;
 class PrintWindow;
+class PropertiesWindow;
 class ScriptView;
 class TreeWindow;
 
@@ -131,8 +132,11 @@ class MainWindow : public QMainWindow {
   ScriptView* ShowScript(const QString& title, const QString& text, bool read_only);
   // The file to save the model to: its own, or one the user chooses (empty when cancelled).
   std::string FileToSave(const TProjekt& project);
+  // The model trees and the properties window show the models as they are now.
   void RefreshTree();
   void RefreshTitles();
+  // The properties window shows the current diagram's selection.
+  void ShowProperties();
   // After a change of the project (by the diagram source, or elsewhere when nullptr): one step
   // for Undo, the titles, the trees and the model's other diagrams.
   void ModelChanged(TProjekt& project, DiagramView* source = nullptr);
@@ -156,6 +160,7 @@ class MainWindow : public QMainWindow {
   QTabWidget* tabs_;
   ModelTree* tree_;
   TreeWindow* outline_;
+  PropertiesWindow* properties_;
   QLabel* zoom_label_;
   QPlainTextEdit* log_;
   class QActionGroup* tools_ = nullptr;

@@ -6,11 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
@@ -401,8 +404,22 @@ class MainWindowTest : public QObject {
                  ? QString::fromStdString(view->project().Entities.FindById(id)->NAME.str())
                  : QString();
     };
+    // the properties window follows the selection and the model
+    auto* title = window.findChild<QLabel*>("propertiesTitle");
+    auto* grid = window.findChild<QTableWidget*>("propertiesGrid");
+    auto* edit = window.findChild<QPushButton*>("propertiesEdit");
+    const auto value_of = [grid](const QString& name) {
+      for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->item(r, 0)->text() == name) return grid->item(r, 1)->text();
+      return QString();
+    };
+    QCOMPARE(title->text(), QString("Nothing selected"));
+    QVERIFY(!edit->isEnabled());
     QVERIFY(view->findEntity("CUSTOMER"));
     QCOMPARE(selected_name(), QString("customer"));
+    QCOMPARE(title->text(), QString("Entity customer"));
+    QVERIFY(value_of("customer_id").contains("PK"));
+    QVERIFY(edit->isEnabled());
     QVERIFY(view->findEntity("customer"));
     QCOMPARE(selected_name(), QString("person_customer"));
     QVERIFY(view->findEntity("customer"));
@@ -419,9 +436,13 @@ class MainWindowTest : public QObject {
     QVERIFY(!view->renameSelection("  "));
     QVERIFY(view->renameSelection(" client "));
     QCOMPARE(view->project().Entities.FindById(id)->NAME.str(), std::string("client"));
+    QCOMPARE(title->text(), QString("Entity client"));
     window.findChild<QAction*>("undo")->trigger();
     QCOMPARE(window.currentDiagram()->project().Entities.FindById(id)->NAME.str(),
              std::string("customer"));
+    window.currentDiagram()->selectAll();
+    QVERIFY(title->text().endsWith(" objects selected"));
+    QCOMPARE(grid->rowCount(), 0);
     QVERIFY(dialogs_.shown().empty());
   }
 
