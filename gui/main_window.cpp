@@ -20,6 +20,7 @@
 #include "core/platform/dialogs.h"
 #include "core/project/projekt.h"
 #include "gui/diagram_view.h"
+#include "gui/dialog_placements.h"
 #include "gui/editors/entita_edit.h"
 #include "gui/fragment_transfer.h"
 #include "gui/gallery_dock.h"
@@ -101,6 +102,7 @@ MainWindow::MainWindow(QWidget* parent)
                           DialogButtons::Ok);
   resize(1200, 800);
   RestorePlacement();
+  new DialogPlacements(workspace_, this);
 }
 
 MainWindow::~MainWindow() = default;

@@ -27,6 +27,8 @@
 #include "gui/diagram_view.h"
 #include "gui/main_window.h"
 #include "gui/model_tree.h"
+#include "gui/print_window.h"
+#include "gui/workspace.h"
 #include "screenshot.h"
 
 using dravelin::DialogResult;
@@ -35,6 +37,7 @@ using dravelin::ScriptedDialogs;
 using dravelin::gui::DiagramView;
 using dravelin::gui::MainWindow;
 using dravelin::gui::ModelTree;
+using dravelin::gui::PrintWindow;
 
 namespace {
 
@@ -141,6 +144,31 @@ class MainWindowTest : public QObject {
     QCOMPARE(QString::fromStdString(again.currentDiagram()->project().FileName),
              QFileInfo(kExample).absoluteFilePath());
     QVERIFY(dialogs_.shown().empty());
+  }
+
+  // A dialog opens again at the size the user left it, in this window and the next.
+  void dialogsKeepTheirPlacement() {
+    const QSize chosen(713, 517);
+    dravelin::gui::Workspace().WriteDesktopValue("Dialog.Tf_tisk", "");  // from an earlier run
+    {
+      MainWindow window;
+      window.show();
+      QVERIFY(window.openFile(kExample));
+      PrintWindow* print = window.printDiagram();
+      QVERIFY(print && print->isVisible());
+      QVERIFY(print->size() != chosen);
+      print->resize(chosen);
+      print->close();
+      print = window.printDiagram();
+      QCOMPARE(print->size(), chosen);
+      print->close();
+    }
+    MainWindow window;
+    window.show();
+    QVERIFY(window.openFile(kExample));
+    PrintWindow* print = window.printDiagram();
+    QCOMPARE(print->size(), chosen);
+    print->close();
   }
 
   void reportsAFileThatCannotBeRead() {
