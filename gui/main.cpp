@@ -14,7 +14,11 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName("Dravelin");
   QApplication::setApplicationVersion(DRAVELIN_VERSION);
   QApplication::setDesktopFileName("dravelin");
-  QApplication::setWindowIcon(QIcon::fromTheme("dravelin", QIcon(":/desktop/dravelin.svg")));
+  // the icon drawn at each size, so it needs no image plugin for SVG
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QString(":/desktop/icons/dravelin-%1.png").arg(size), QSize(size, size));
+  QApplication::setWindowIcon(QIcon::fromTheme("dravelin", icon));
 
   QCommandLineParser options;
   options.setApplicationDescription("Database design: models, diagrams and SQL scripts.");
