@@ -76,8 +76,9 @@ struct ModelContext {
 template <typename Body>
 int WithGenerator(const ModelContext& context, Body body) {
   const auto run = [&](TProjekt& project, std::string&, TGlobal& global) {
-    project.ApplyUserEdits();
+    // the model's own variables afresh, then the defaults of the properties it stores no value for
     project.RefreshVars();
+    project.ApplyUserEdits();
     Tgenerator generator(project);
     generator.FileAccess = TemplateFileAccess(context.model, global);
     generator.SetMessageHook([](int, const std::string& text) { std::cerr << text << '\n'; });

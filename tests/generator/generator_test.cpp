@@ -362,6 +362,16 @@ TEST_F(Generator, RunMasksOptionsPostProcessesAndKeepsTablesOutsideIterations) {
   settings.remove_tabs = false;
   EXPECT_EQ(GenerateScript(project, gen, settings), "HEADER\tTEXT\nTABLE ORDERS\n");
 
+  // a project-level property the model stores no value for gives its default to the run
+  TUserEdit* owner = project.UserEdits.AddNew();
+  owner->NAME = "Owner";
+  owner->LEVEL = kPropertyOfProject;
+  owner->DEFAULT = "nobody";
+  start->VALUE = {"owner %Owner%"};
+  EXPECT_EQ(GenerateScript(project, gen, settings), "OWNER NOBODY\n");
+  project.VARIABLES = {"Owner dba"};
+  EXPECT_EQ(GenerateScript(project, gen, settings), "OWNER DBA\n");
+
   // a type the platform lacks is named before anything runs
   project.Attributes.FindById(2)->IDTYPE = 999;
   try {
