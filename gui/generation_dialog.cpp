@@ -6,20 +6,21 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/model/user_edit.h"
 #include "core/platform/dialogs.h"
 #include "core/project/projekt.h"
+#include "gui/editors/uv_edit.h"
 #include "gui/file_chooser.h"
 #include "gui/text_editor.h"
 
@@ -28,23 +29,39 @@ namespace dravelin::gui {
 namespace {
 
 // The captions of the option boxes, in the order of OptionBoxes().
-const char* const kBoxCaptions[] = {
-    "Tables",          "Primary keys",       "Primary keys as constraints",
-    "Foreign keys as constraints", "Alternate keys", "Indexes",
-    "Referential integrity", "Referential triggers", "User triggers",
-    "Domains",         "Dictionary as domains", "Procedures",
-    "Views",           "Roles",              "Role permissions",
-    "User permissions", "Users to roles",    "Script before",
-    "Script after",    "Drop tables",        "Drop indexes",
-    "Drop triggers",   "Drop user triggers", "Drop domains",
-    "Drop procedures", "Drop views"};
+const char* const kBoxCaptions[] = {"Tables",
+                                    "Primary keys",
+                                    "Primary keys as constraints",
+                                    "Foreign keys as constraints",
+                                    "Alternate keys",
+                                    "Indexes",
+                                    "Referential integrity",
+                                    "Referential triggers",
+                                    "User triggers",
+                                    "Domains",
+                                    "Dictionary as domains",
+                                    "Procedures",
+                                    "Views",
+                                    "Roles",
+                                    "Role permissions",
+                                    "User permissions",
+                                    "Users to roles",
+                                    "Script before",
+                                    "Script after",
+                                    "Drop tables",
+                                    "Drop indexes",
+                                    "Drop triggers",
+                                    "Drop user triggers",
+                                    "Drop domains",
+                                    "Drop procedures",
+                                    "Drop views"};
 
 // The captions of the referential actions, in the order of RunActions().
-const char* const kActionCaptions[] = {
-    "Parent update RESTRICT",  "Parent update CASCADE",  "Parent update SET NULL",
-    "Parent update SET DEFAULT", "Parent delete RESTRICT", "Parent delete CASCADE",
-    "Parent delete SET NULL",  "Parent delete SET DEFAULT", "Child insert RESTRICT",
-    "Child update RESTRICT"};
+const char* const kActionCaptions[] = {"Parent update RESTRICT", "Parent update CASCADE",
+                                       "Parent update SET NULL", "Parent update SET DEFAULT",
+                                       "Parent delete RESTRICT", "Parent delete CASCADE",
+                                       "Parent delete SET NULL", "Parent delete SET DEFAULT",
+                                       "Child insert RESTRICT",  "Child update RESTRICT"};
 
 // The first statement boxes stand in the left columns, the drop boxes in the last one.
 constexpr int kCreateBoxes = 19;
@@ -210,25 +227,22 @@ QWidget* GenerationDialog::MakeActions() {
 }
 
 QWidget* GenerationDialog::MakeVariables() {
-  variables_ = new QTableWidget(static_cast<int>(form_.variables().size()), 2, this);
-  variables_->setObjectName("ScrollBox1");
-  variables_->setHorizontalHeaderLabels({tr("Variable"), tr("Value")});
-  variables_->horizontalHeader()->setStretchLastSection(true);
-  variables_->verticalHeader()->hide();
-  for (size_t i = 0; i < form_.variables().size(); ++i) {
-    auto* name = new QTableWidgetItem(QString::fromStdString(form_.variables()[i].first));
-    name->setFlags(name->flags() & ~Qt::ItemIsEditable);
-    const int row = static_cast<int>(i);
-    variables_->setItem(row, 0, name);
-    variables_->setItem(row, 1,
-                        new QTableWidgetItem(QString::fromStdString(form_.variables()[i].second)));
-  }
-  variables_->resizeColumnToContents(0);
-  connect(variables_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (item->column() == 1 && item->row() < static_cast<int>(form_.variables().size()))
-      form_.variables()[static_cast<size_t>(item->row())].second = item->text().toStdString();
-  });
-  return variables_;
+  auto* page = new QWidget(this);
+  auto* box = new QScrollArea(page);
+  box->setObjectName("ScrollBox1");
+  box->setToolTip(tr("Ctrl+double-click: every variable as text"));
+  variables_ = new TUVEdit(*box, form_.project(), kPropertyOfProject);
+  variables_->Fill(form_.variables());
+  const auto edit_as_text = [this] { variables_->EditAsText(this, form_.variables()); };
+  connect(variables_, &TUVEdit::textEditRequested, this, edit_as_text);
+  auto* as_text = new QPushButton(tr("Edit as &Text…"), page);
+  as_text->setObjectName("b_uvtext");
+  as_text->setAutoDefault(false);
+  connect(as_text, &QPushButton::clicked, this, edit_as_text);
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(box, 1);
+  layout->addWidget(as_text, 0, Qt::AlignRight);
+  return page;
 }
 
 QWidget* GenerationDialog::MakeOutput() {
@@ -304,12 +318,15 @@ void GenerationDialog::SetBusy(bool busy) {
 }
 
 GenerationForm::Outcome GenerationDialog::generate() {
+  variables_->Store(form_.variables());
   log_->clear();
   SetBusy(true);
   const GenerationForm::RunResult result = form_.generate(
       generator_,
-      {.log = [this](const std::string& line) { log_->appendPlainText(QString::fromStdString(line)); },
-       .show_report = [this](const TextLines& report) { ViewText(this, report, tr("Model Check")); }});
+      {.log =
+           [this](const std::string& line) { log_->appendPlainText(QString::fromStdString(line)); },
+       .show_report =
+           [this](const TextLines& report) { ViewText(this, report, tr("Model Check")); }});
   SetBusy(false);
   duration_->setText(tr("Duration: %1").arg(QString::fromStdString(DurationText(result.seconds))));
   if (result.outcome == GenerationForm::Outcome::Written) {

@@ -16,10 +16,11 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
 class QToolButton;
 
 namespace dravelin::gui {
+
+class TUVEdit;
 
 class GenerationDialog : public QDialog {
   Q_OBJECT
@@ -57,7 +58,7 @@ class GenerationDialog : public QDialog {
   QComboBox* submodels_ = nullptr;
   std::vector<QCheckBox*> boxes_;
   std::vector<QComboBox*> combos_;
-  QTableWidget* variables_ = nullptr;
+  TUVEdit* variables_ = nullptr;
   QWidget* options_ = nullptr;  // everything the run reads, disabled while it runs
   QLineEdit* file_ = nullptr;
   QToolButton* choose_file_ = nullptr;

@@ -50,8 +50,8 @@ const std::vector<OptionBox>& OptionBoxes() {
 
 const std::vector<const char*>& ActionCombos() {
   static const std::vector<const char*> combos{
-      "cb_parupdrest",  "cb_parupdcasc",  "cb_parupdsetnull",  "cb_ParUpdSetDefault",
-      "cb_pardelrest",  "cb_pardelcasc",  "cb_pardelsetnull",  "cb_ParDelSetdefault",
+      "cb_parupdrest",   "cb_parupdcasc",  "cb_parupdsetnull", "cb_ParUpdSetDefault",
+      "cb_pardelrest",   "cb_pardelcasc",  "cb_pardelsetnull", "cb_ParDelSetdefault",
       "cb_childinsrest", "cb_childupdrest"};
   return combos;
 }
@@ -111,9 +111,9 @@ GenerationForm::GenerationForm(TProjekt& project, GenerationEnvironment environm
   file_ = project.SCRIPTFILENAME.empty() ? environment_.default_file : project.SCRIPTFILENAME;
   upper_mode_ = project.UPPERMODE <= 2 ? project.UPPERMODE : 0;
 
+  project.RefreshVars();
   project.ApplyUserEdits();
-  for (int i = 0; i < project.VarList.Count(); ++i)
-    variables_.emplace_back(project.VarList.Get(i).name, project.VarList.Get(i).value);
+  project.VarList.SaveLines(variables_);
 }
 
 void GenerationForm::setEntityChecked(size_t index, bool checked) {
@@ -209,7 +209,7 @@ GenerationForm::RunResult GenerationForm::generate(Tgenerator& generator, const 
 
   // the run reads the edited variables; they stay in the project only when it succeeds
   const TextLines stored_variables = project_.VARIABLES;
-  for (const auto& [name, value] : variables_) project_.VarList.SetText(name, value);
+  project_.VarList.LoadLines(variables_);
   project_.VarList.SaveLines(project_.VARIABLES);
   const auto restore = [&] {
     project_.VARIABLES = stored_variables;
@@ -233,8 +233,7 @@ GenerationForm::RunResult GenerationForm::generate(Tgenerator& generator, const 
   }
   generator.SetMessageHook({});
   running_ = nullptr;
-  result.seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (result.outcome != Outcome::Written) {
     restore();
     return result;

@@ -113,8 +113,9 @@ class GenerationForm {
   bool checkModel() const { return check_model_; }
   void setCheckModel(bool on) { check_model_ = on; }
 
-  // The user-defined variables, name and value, in the project's variable-list order.
-  std::vector<std::pair<std::string, std::string>>& variables() { return variables_; }
+  // The project's variables as "name value" lines, with the defaults of the project-level
+  // user-defined properties it stores no value for; the run reads them.
+  TextLines& variables() { return variables_; }
 
   // The run the dialog shows: its options, the checked entities in list order, case, tabs, file.
   RunSettings settings() const;
@@ -138,7 +139,7 @@ class GenerationForm {
   std::vector<std::pair<int32_t, std::string>> submodels_;
   std::vector<Box> boxes_;
   std::vector<Combo> combos_;
-  std::vector<std::pair<std::string, std::string>> variables_;
+  TextLines variables_;
   std::string file_;
   uint8_t upper_mode_ = 0;
   bool remove_tabs_ = false;

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "core/model/variables.h"
 #include "core/platforms/typ_sady.h"
 #include "core/project/projekt.h"
+#include "gui/text_editor.h"
 
 namespace dravelin::gui {
 
@@ -29,7 +31,31 @@ std::vector<const TUserEdit*> UserEditDefinitions(const TProjekt& project, uint8
 }
 
 TUVEdit::TUVEdit(QScrollArea& box, const TProjekt& project, uint8_t level)
-    : QObject(&box), box_(box), definitions_(UserEditDefinitions(project, level)) {}
+    : QObject(&box), box_(box), definitions_(UserEditDefinitions(project, level)) {
+  box_.viewport()->installEventFilter(this);
+}
+
+bool TUVEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == box_.viewport() && event->type() == QEvent::MouseButtonDblClick &&
+      (static_cast<QMouseEvent*>(event)->modifiers() & Qt::ControlModifier)) {
+    emit textEditRequested();
+    return true;
+  }
+  return false;
+}
+
+bool TUVEdit::EditAsText(QWidget* owner, TextLines& variables) {
+  Store(variables);
+  TListVars vars;
+  vars.LoadLines(variables);
+  TextLines lines;
+  vars.SaveLines(lines);
+  if (!EditTextModal(owner, lines)) return false;
+  vars.LoadLines(lines);
+  vars.SaveLines(variables);
+  Fill(variables);
+  return true;
+}
 
 void TUVEdit::Fill(const TextLines& variables) {
   TListVars vars;

@@ -35,6 +35,17 @@ class TUVEdit : public QObject {
   void Store(TextLines& variables) const;
   // The number of controls (definitions of a type the panel shows).
   int ControlCount() const { return static_cast<int>(controls_.size()); }
+  // Stores the controls, then opens every variable as "name value" lines in the text editor
+  // (modal); confirmed, the lines are read back (a removed line removes no variable) and the
+  // panel filled again. Answers whether the user confirmed.
+  bool EditAsText(QWidget* owner, TextLines& variables);
+
+ signals:
+  // A double-click on the panel with Ctrl held: its owner opens EditAsText on its variables.
+  void textEditRequested();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Control {

@@ -11,17 +11,22 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QAbstractButton>
+#include <Qsci/qsciscintilla.h>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "core/generator/generation_run.h"
+#include "core/model/user_edit.h"
+#include "core/model/variables.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/pump.h"
 #include "core/platforms/template.h"
 #include "core/project/projekt.h"
 #include "gui/generation_dialog.h"
+#include "gui/text_editor.h"
 #include "gui/workspace.h"
 #include "screenshot.h"
 
@@ -206,6 +211,52 @@ class GenerationDialogTest : public QObject {
     QCOMPARE(project_->UPPERMODE, 1);
     QVERIFY(project_->Modified);
     QVERIFY(dialogs_.shown().empty());
+  }
+
+  // The project's user-defined properties: edited in the panel, or as text (where a removed line
+  // removes nothing), and kept in the model's variables once the script is written.
+  void userDefinedPropertiesOfTheProject() {
+    dravelin::TUserEdit* owner = project_->UserEdits.AddNew();
+    owner->NAME = "Owner";
+    owner->CAPTION = "Owner";
+    owner->LEVEL = dravelin::kPropertyOfProject;
+    owner->DEFAULT = "nobody";
+    dravelin::TUserEdit* audited = project_->UserEdits.AddNew();
+    audited->NAME = "Audited";
+    audited->CAPTION = "Audited";
+    audited->TYPE = 1;
+    audited->LEVEL = dravelin::kPropertyOfProject;
+    audited->DEFAULT = "0";
+    GenerationDialog dialog(*project_, {});
+    dialog.findChild<QCheckBox*>("ch_kontrola")->setChecked(false);
+    auto* field = dialog.findChild<QLineEdit*>("uv_Owner");
+    auto* check = dialog.findChild<QCheckBox*>("uv_Audited");
+    QVERIFY(field && check);
+    QCOMPARE(field->text(), QString("nobody"));
+    QVERIFY(!check->isChecked());
+    check->setChecked(true);
+    field->setText("dba");
+
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      auto* editor = qobject_cast<dravelin::gui::TextEditor*>(QApplication::activeModalWidget());
+      if (!editor) return;
+      shown = editor->memo()->text();
+      editor->memo()->setText("Owner admin\nRegion north\n");
+      editor->findChild<QAbstractButton*>("sb_ok")->click();
+    });
+    dialog.findChild<QPushButton*>("b_uvtext")->click();
+    QVERIFY2(shown.contains("dba"), qPrintable(shown));  // what the panel held went into the text
+    field = dialog.findChild<QLineEdit*>("uv_Owner");  // the panel is filled again
+    QCOMPARE(field->text(), QString("admin"));
+    QVERIFY(dialog.findChild<QCheckBox*>("uv_Audited")->isChecked());
+
+    dialog.findChild<QPushButton*>("b_gener")->click();
+    dravelin::TListVars stored;
+    stored.LoadLines(project_->VARIABLES);
+    QCOMPARE(stored.GetText("Owner").value_or(""), std::string("admin"));
+    QCOMPARE(stored.GetText("Region").value_or(""), std::string("north"));
+    QVERIFY(stored.GetBool("Audited"));
   }
 
   // Errors found by the check: the report, then the question; No writes nothing and stores
