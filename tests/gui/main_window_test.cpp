@@ -222,6 +222,12 @@ class MainWindowTest : public QObject {
     const QImage fitted = view->viewport()->grab().toImage();
     QVERIFY(InkedPixels(fitted) > 100);
     Screenshot(&window, "diagram-fit");
+    for (const int percent : {50, 150}) {
+      view->setZoom(percent);
+      view->horizontalScrollBar()->setValue(0);
+      view->verticalScrollBar()->setValue(0);
+      Screenshot(&window, qPrintable(QString("diagram-%1").arg(percent)));
+    }
     QVERIFY(dialogs_.shown().empty());
   }
 
