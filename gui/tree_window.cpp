@@ -229,9 +229,16 @@ void TreeWindow::showProject(TProjekt* project) {
 
 void TreeWindow::FillTree() {
   Restore restore;
-  // a node inside a collapsed one stays expanded too, when its parent is opened again
-  for (QTreeWidgetItemIterator it(tree_); *it; ++it)
-    if ((*it)->isExpanded()) restore.expanded.insert((*it)->data(0, kKeyRole).toString());
+  // a node inside a collapsed one stays expanded too, when its parent is opened again, however
+  // many rebuilds come between
+  QSet<QString> made;
+  for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
+    const QString key = (*it)->data(0, kKeyRole).toString();
+    made.insert(key);
+    if ((*it)->isExpanded()) restore.expanded.insert(key);
+  }
+  for (const QString& key : std::as_const(expanded_))
+    if (!made.contains(key)) restore.expanded.insert(key);
   expanded_ = restore.expanded;
   if (tree_->currentItem()) restore.selected = tree_->currentItem()->data(0, kKeyRole).toString();
   tree_->setUpdatesEnabled(false);

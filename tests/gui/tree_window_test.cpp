@@ -387,10 +387,11 @@ class TreeWindowTest : public QObject {
     // a grouping node hides the details
     tree->setCurrentItem(entities);
     QVERIFY(!details->isVisible());
-    // a node inside a collapsed one opens as it was when its parent is opened after a rebuild
+    // a node inside a collapsed one opens as it was when its parent is opened after rebuilds
     customer = FindItem(tree, "customer", entities);
     customer->setExpanded(false);
     main.findChild<QAction*>("redo")->trigger();
+    main.findChild<QAction*>("undo")->trigger();
     customer = FindItem(tree, "customer", FindItem(tree, "Entity"));
     QVERIFY(!customer->isExpanded());
     QCOMPARE(customer->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
