@@ -218,10 +218,8 @@ void TProjekt::DeleteDictItem(int32_t item) {
   bool used = false;
   for (const TAtribut& a : Attributes) used = used || a.IDDICT == item;
   if (used) {
-    const std::string question = "Slovnikova položka " + d->NAME.str() + "se používá\r" +
-                                 "Mám převést atributy, které tuto položku používají,\r" +
-                                 "do standardní formy ?\rTato změna je nevratná !!";
-    if (CurrentDialogs().Show(DialogKind::Warning, question, DialogButtons::YesNo) !=
+    if (CurrentDialogs().Show(DialogKind::Warning, DictItemInUseQuestion(d->NAME.str()),
+                              DialogButtons::YesNo) !=
         DialogResult::Yes)
       return;
     ConvertDictUsers(item);
