@@ -39,12 +39,6 @@ void TDict_item::ChangeType(const TTyp& old_type, const TTyp& new_type) {
   dravelin::ChangeType(old_type, new_type, IDTYPE, LENGTH, DECIMAL);
 }
 
-std::string DictItemInUseQuestion(std::string_view name) {
-  return "Slovnikova položka " + std::string(name) + "se používá\r" +
-         "Mám převést atributy, které tuto položku používají,\r" +
-         "do standardní formy ?\rTato změna je nevratná !!";
-}
-
 TDict_item* TList_dict::AddDictItem(std::string_view name, int32_t idtype, int32_t length,
                                     int32_t decimal) {
   TDict_item* d = AddNew();

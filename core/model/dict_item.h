@@ -32,10 +32,6 @@ class TDict_item : public TFielded<TDict_item> {
 };
 extern template class TFielded<TDict_item>;
 
-// The question asked before a domain that attributes use is deleted (Yes converts them to the
-// domain's own type first).
-std::string DictItemInUseQuestion(std::string_view name);
-
 class TList_dict : public TTypedList<TDict_item> {
  public:
   using TTypedList::TTypedList;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/platform/dialogs.h"
+#include "core/project/dict_question.h"
 #include "core/project/projekt.h"
 
 namespace dravelin {

@@ -8,27 +8,12 @@
 
 #include "core/model/check_dict.h"
 #include "core/project/projekt.h"
+#include "gui/editors/editor_parts.h"
 #include "gui/editors/field_row.h"
 #include "gui/editors/imp_grid.h"
 #include "gui/qt_text.h"
 
 namespace dravelin::gui {
-
-namespace {
-
-QPushButton* Button(const QString& caption, const char* name) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(name);
-  return button;
-}
-
-QLineEdit* Edit(const char* name) {
-  auto* edit = new QLineEdit;
-  edit->setObjectName(name);
-  return edit;
-}
-
-}  // namespace
 
 Tf_dictCheck_edit::Tf_dictCheck_edit(TNewList& target, TListCleared& source, QWidget* parent)
     : TForm_predek_edit(target, source, 0, parent) {
@@ -44,27 +29,23 @@ Tf_dictCheck_edit::Tf_dictCheck_edit(TNewList& target, TListCleared& source, TBa
 void Tf_dictCheck_edit::BuildControls() {
   setObjectName("Tf_dictCheck_edit");
   setWindowTitle(tr("Check"));
-  e_nazev_ = Edit("e_nazev");
+  e_nazev_ = NamedEdit("e_nazev");
   e_nazev_->setMaxLength(50);
-  e_hodnota_ = Edit("e_hodnota");
-  e_poznamka_ = Edit("e_poznamka");
+  e_hodnota_ = NamedEdit("e_hodnota");
+  e_poznamka_ = NamedEdit("e_poznamka");
   auto* fields = new QFormLayout;
   AddFieldRow(*fields, tr("&Name:"), e_nazev_);
   AddFieldRow(*fields, tr("&Value:"), e_hodnota_);
   AddFieldRow(*fields, tr("N&ote:"), e_poznamka_);
-  auto* ok = Button(tr("OK"), "b_ok");
-  ok->setDefault(true);
-  auto* cancel = Button(tr("Cancel"), "b_cancel");
-  auto* next = Button(tr("Apply && &New"), "BitBtn1");
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(next);
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  const OkCancelRow buttons = MakeOkCancelRow();
+  QPushButton *ok = buttons.ok, *cancel = buttons.cancel;
+  auto* next = NamedButton(tr("&Apply && New"), "BitBtn1");
+  buttons.layout->insertWidget(0, next);
+  buttons.layout->insertStretch(1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addStretch();
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.layout);
   e_hodnota_->setMinimumWidth(320);
   connect(ok, &QPushButton::clicked, this, &Tf_dictCheck_edit::Ok);
   connect(cancel, &QPushButton::clicked, this, &Tf_dictCheck_edit::reject);
@@ -108,25 +89,12 @@ Tf_dictCheck::Tf_dictCheck(TProjekt& project, QWidget* parent)
   TImpGrid& grid = GetGrid();
   grid.setObjectName("Grid");
   grid.setColWidth({40, 160, 240, 50});
-  auto* add = Button(tr("&Add..."), "b_add");
-  auto* edit = Button(tr("&Edit..."), "b_edit");
-  auto* remove = Button(tr("&Delete"), "b_delete");
-  auto* ok = Button(tr("OK"), "b_ok");
-  ok->setDefault(true);
-  auto* cancel = Button(tr("Cancel"), "b_cancel");
-  auto* side = new QVBoxLayout;
-  for (QPushButton* b : {add, edit, remove}) side->addWidget(b);
-  side->addStretch();
-  auto* top = new QHBoxLayout;
-  top->addWidget(&grid, 1);
-  top->addLayout(side);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top, 1);
-  layout->addLayout(buttons);
+  auto* add = NamedButton(tr("&Add..."), "b_add");
+  auto* edit = NamedButton(tr("&Edit..."), "b_edit");
+  auto* remove = NamedButton(tr("&Delete"), "b_delete");
+  const OkCancelRow buttons = MakeOkCancelRow();
+  QPushButton *ok = buttons.ok, *cancel = buttons.cancel;
+  ArrangeListEditor(*this, &grid, {add, edit, remove}, buttons.layout);
   resize(600, 360);
   connect(add, &QPushButton::clicked, this, &Tf_dictCheck::AddItem);
   connect(edit, &QPushButton::clicked, this, &Tf_dictCheck::EditItem);

@@ -3,13 +3,13 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
 
 #include "core/platform/dialogs.h"
 #include "core/platform/text.h"
 #include "core/project/projekt.h"
+#include "gui/editors/editor_parts.h"
 #include "gui/editors/imp_grid.h"
 #include "gui/editors/slov_edit.h"
 #include "gui/file_chooser.h"
@@ -20,12 +20,6 @@ namespace dravelin::gui {
 namespace {
 
 const char* const kFilter = QT_TRANSLATE_NOOP("Tf_dict", "Dictionaries (*.dic);;All files (*)");
-
-QPushButton* Button(const QString& caption, const char* name) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(name);
-  return button;
-}
 
 }  // namespace
 
@@ -38,32 +32,15 @@ Tf_dict::Tf_dict(TProjekt& project, bool restricted, QWidget* parent)
   grid_->setHeaderCol({QString(), tr("Name"), tr("Type")});
   grid_->setColWidth({40, 200, 160});
 
-  auto* add = Button(tr("&Add..."), "b_add");
-  auto* edit = Button(tr("&Edit..."), "b_edit");
-  auto* remove = Button(tr("&Delete"), "b_delete");
-  auto* load = Button(tr("&Load..."), "b_load");
-  auto* save = Button(tr("&Save..."), "b_save");
-  auto* ok = Button(tr("OK"), "b_ok");
-  ok->setDefault(true);
-  auto* cancel = Button(tr("Cancel"), "B_cancel");
+  auto* add = NamedButton(tr("&Add..."), "b_add");
+  auto* edit = NamedButton(tr("&Edit..."), "b_edit");
+  auto* remove = NamedButton(tr("&Delete"), "b_delete");
+  auto* load = NamedButton(tr("&Load..."), "b_load");
+  auto* save = NamedButton(tr("&Save..."), "b_save");
+  const OkCancelRow buttons = MakeOkCancelRow("B_cancel");
+  QPushButton *ok = buttons.ok, *cancel = buttons.cancel;
   for (QPushButton* b : {remove, load, save}) b->setEnabled(!restricted);
-
-  auto* side = new QVBoxLayout;
-  for (QPushButton* b : {add, edit, remove}) side->addWidget(b);
-  side->addSpacing(12);
-  side->addWidget(load);
-  side->addWidget(save);
-  side->addStretch();
-  auto* top = new QHBoxLayout;
-  top->addWidget(grid_, 1);
-  top->addLayout(side);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top, 1);
-  layout->addLayout(buttons);
+  ArrangeListEditor(*this, grid_, {add, edit, remove, nullptr, load, save}, buttons.layout);
   resize(560, 380);
 
   connect(add, &QPushButton::clicked, this, &Tf_dict::Add);

@@ -7,6 +7,7 @@
 #include "core/model/typ.h"
 #include "core/platform/dialogs.h"
 #include "core/platform/text.h"
+#include "core/project/dict_question.h"
 #include "core/project/projekt.h"
 
 namespace dravelin::gui {

@@ -20,22 +20,13 @@
 #include "core/platform/text.h"
 #include "core/project/projekt.h"
 #include "gui/editors/dictionary_form.h"
+#include "gui/editors/editor_parts.h"
 #include "gui/editors/field_row.h"
 #include "gui/editors/imp_grid.h"
 #include "gui/editors/uv_edit.h"
 #include "gui/qt_text.h"
 
 namespace dravelin::gui {
-
-namespace {
-
-QLineEdit* Edit(const char* name) {
-  auto* edit = new QLineEdit;
-  edit->setObjectName(name);
-  return edit;
-}
-
-}  // namespace
 
 Tf_slov_edit::Tf_slov_edit(TProjekt& project, TDict_item& item, QWidget* parent)
     : TForm_predek(parent), project_(project), form_(project, item) {
@@ -53,16 +44,16 @@ Tf_slov_edit::Tf_slov_edit(TProjekt& project, TDict_item& item, QWidget* parent)
 Tf_slov_edit::~Tf_slov_edit() = default;
 
 void Tf_slov_edit::BuildControls() {
-  e_name_ = Edit("e_name");
+  e_name_ = NamedEdit("e_name");
   e_name_->setDragEnabled(true);  // dropped on the physical name, it makes the domain name
-  e_nazev_fyz_ = Edit("e_nazev_fyz");
+  e_nazev_fyz_ = NamedEdit("e_nazev_fyz");
   e_nazev_fyz_->installEventFilter(this);
-  e_length_ = Edit("e_length");
-  e_decim_ = Edit("e_decim");
-  e_check_ = Edit("e_check");
-  e_default_ = Edit("e_default");
-  e_def_ = Edit("e_def");
-  e_def2_ = Edit("e_def2");
+  e_length_ = NamedEdit("e_length");
+  e_decim_ = NamedEdit("e_decim");
+  e_check_ = NamedEdit("e_check");
+  e_default_ = NamedEdit("e_default");
+  e_def_ = NamedEdit("e_def");
+  e_def2_ = NamedEdit("e_def2");
   C_type_ = new QComboBox;
   C_type_->setObjectName("C_type");
   C_type_->setMinimumContentsLength(18);
@@ -81,20 +72,10 @@ void Tf_slov_edit::BuildControls() {
   AddFieldRow(*names, tr("&Name:"), e_name_);
   AddFieldRow(*names, tr("&Physical name:"), e_nazev_fyz_);
   AddFieldRow(*names, tr("&Type:"), C_type_);
-  auto* sizes = new QHBoxLayout;
-  length_label_ = new QLabel(tr("&Length:"));
-  length_label_->setBuddy(e_length_);
-  decim_label_ = new QLabel(tr("D&ecimals:"));
-  decim_label_->setBuddy(e_decim_);
-  e_length_->setMaximumWidth(80);
-  e_decim_->setMaximumWidth(80);
-  sizes->addWidget(length_label_);
-  sizes->addWidget(e_length_);
-  sizes->addSpacing(12);
-  sizes->addWidget(decim_label_);
-  sizes->addWidget(e_decim_);
-  sizes->addStretch();
-  names->addRow(QString(), sizes);
+  const SizeRow sizes = MakeSizeRow(e_length_, e_decim_);
+  length_label_ = sizes.length_label;
+  decim_label_ = sizes.decimals_label;
+  names->addRow(QString(), sizes.layout);
 
   auto* constraints = new QGroupBox(tr("Constraints"));
   auto* grid = new QFormLayout(constraints);
@@ -103,33 +84,10 @@ void Tf_slov_edit::BuildControls() {
   grid->addRow(tr("Definition &1:"), e_def_);
   grid->addRow(tr("Definition &2:"), e_def2_);
 
-  auto* description_label = new QLabel(tr("Descri&ption:"));
-  description_label->setBuddy(m_description_);
-  auto* properties_label = new QLabel(tr("User-defined p&roperties:"));
-  properties_label->setBuddy(box);
-
-  auto* ok = new QPushButton(tr("OK"));
-  ok->setObjectName("b_ok");
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(tr("Cancel"));
-  cancel->setObjectName("b_cancel");
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(used);
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-
-  auto* layout = new QGridLayout(this);
-  layout->addLayout(names, 0, 0);
-  layout->addWidget(constraints, 0, 1);
-  layout->addWidget(description_label, 1, 0);
-  layout->addWidget(properties_label, 1, 1);
-  layout->addWidget(m_description_, 2, 0);
-  layout->addWidget(box, 2, 1);
-  layout->addLayout(buttons, 3, 0, 1, 2);
-  layout->setColumnStretch(0, 3);
-  layout->setColumnStretch(1, 2);
-  layout->setRowStretch(2, 1);
+  const OkCancelRow buttons = MakeOkCancelRow();
+  QPushButton *ok = buttons.ok, *cancel = buttons.cancel;
+  buttons.layout->insertWidget(0, used);
+  ArrangeEditor(*this, names, constraints, m_description_, box, buttons.layout);
   resize(720, 420);
 
   connect(ok, &QPushButton::clicked, this, &Tf_slov_edit::Ok);

@@ -1,6 +1,7 @@
 // The dictionary editors on the example model: the domain list with its duplicate check, delete
 // rules and dictionary file, the domain editor's type choice with remembered sizes and its
 // checks, the usage list, and the check dictionary; driven by the widgets' names.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include "core/model/dict_item.h"
 #include "core/model/typ.h"
 #include "core/platform/dialogs.h"
+#include "core/project/dict_question.h"
 #include "core/project/projekt.h"
 #include "example_model.h"
 #include "gui/editors/dict_check_edit.h"
@@ -24,6 +26,8 @@
 #include "gui/editors/imp_grid.h"
 #include "gui/editors/slov_edit.h"
 #include "gui/file_chooser.h"
+#include "gui/main_window.h"
+#include "gui/diagram_view.h"
 #include "screenshot.h"
 #include "tests/support/temp_dir.h"
 
@@ -279,12 +283,22 @@ class DictionaryEditorTest : public QObject {
   void theUsageListShowsTheDomainsAttributes() {
     TProjekt& p = m_->project;
     TDict_item& email = DomainNamed(p, "d_email");
-    std::vector<std::pair<std::string, std::string>> expected;
-    for (const TAtribut& a : p.Attributes)
-      if (a.IDDICT == email.ID && a.IDTYPE == 0)
-        expected.emplace_back(p.Entities.FindById(a.IDENT)->NAME.str(), a.RoleOrName());
-    QVERIFY(!expected.empty());
-    QVERIFY(DictItemUsers(p, email.ID) == expected);
+    // four entities have an email column of the domain; one that has a type of its own as well
+    // is no user
+    TAtribut* own_type = nullptr;
+    for (TAtribut& a : p.Attributes)
+      if (a.IDDICT == email.ID) own_type = &a;
+    own_type->IDTYPE = p.TypeSet->DEFAULTTYPEID;
+    own_type->ROLENAME = "contact";
+    const auto rows = DictItemUsers(p, email.ID);
+    QCOMPARE(rows.size(), size_t{3});
+    for (const auto& [entity, attribute] : rows) {
+      QCOMPARE(attribute, std::string("email"));
+      QVERIFY(entity != p.Entities.FindById(own_type->IDENT)->NAME.str());
+    }
+    own_type->IDTYPE = 0;
+    const auto expected = DictItemUsers(p, email.ID);
+    QCOMPARE(expected.back().second, std::string("contact"));  // the role name when it has one
 
     Tf_slov_edit editor(p, email);
     WithModal(
@@ -347,6 +361,26 @@ class DictionaryEditorTest : public QObject {
     QCOMPARE(added.Note, std::string("amounts"));
     QCOMPARE(grid.cell(count + 1, 3), QString::number(added.ID));
     QVERIFY(p.Modified);
+  }
+
+  void theModelMenuOpensTheDictionaryAndOkIsOneUndoStep() {
+    m_.reset();  // the window opens the example itself
+    MainWindow window;
+    window.show();
+    QVERIFY(window.openFile(kExample));
+    const int count = window.currentDiagram()->project().Dictionary.Count();
+    WithModal(
+        [&](QWidget& dialog) {
+          QCOMPARE(dialog.objectName(), QString("Tf_dict"));
+          Child<TImpGrid>(dialog, "grid")->setCurrentCell(1, 1);  // d_id, which nothing uses
+          Child<QPushButton>(dialog, "b_delete")->click();
+          Child<QPushButton>(dialog, "b_ok")->click();
+        },
+        [&] { window.findChild<QAction*>("editDictionary")->trigger(); });
+    QCOMPARE(window.currentDiagram()->project().Dictionary.Count(), count - 1);
+    window.findChild<QAction*>("undo")->trigger();
+    QCOMPARE(window.currentDiagram()->project().Dictionary.Count(), count);
+    QVERIFY(window.findChild<QAction*>("editCheckDictionary"));
   }
 
  private:
