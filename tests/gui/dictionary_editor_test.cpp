@@ -160,12 +160,12 @@ class DictionaryEditorTest : public QObject {
     QCOMPARE(grid.cell(3, 1), QString("d_name"));
     WithModal(
         [&](QWidget& editor) {
+          Screenshot(&editor, "dictionary-item-editor");
           auto* types = Child<QComboBox>(editor, "C_type");
           types->setCurrentIndex(types->findText(QString::fromStdString(other.NAME.str())));
           QVERIFY(Child<QLineEdit>(editor, "e_length")->isHidden());
           QVERIFY(Child<QLineEdit>(editor, "e_check")->isEnabled());
           QVERIFY(!Child<QLineEdit>(editor, "e_default")->isEnabled());
-          Screenshot(&editor, "dictionary-item-editor");
           QTest::keyClick(Child<QLineEdit>(editor, "e_name"), Qt::Key_Return);  // Enter is OK
         },
         [&] { Child<QPushButton>(dialog, "b_edit")->click(); });
