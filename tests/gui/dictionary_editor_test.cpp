@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 
 #include "core/model/atribut.h"
@@ -22,6 +23,7 @@
 #include "gui/editors/dict_check_edit.h"
 #include "gui/editors/dict_edit.h"
 #include "gui/editors/dict_item_form.h"
+#include "gui/editors/entita_edit.h"
 #include "gui/editors/dictionary_form.h"
 #include "gui/editors/imp_grid.h"
 #include "gui/editors/slov_edit.h"
@@ -361,6 +363,26 @@ class DictionaryEditorTest : public QObject {
     QCOMPARE(added.Note, std::string("amounts"));
     QCOMPARE(grid.cell(count + 1, 3), QString::number(added.ID));
     QVERIFY(p.Modified);
+  }
+
+  void theAttributeEditorOpensTheDictionaryRestricted() {
+    Tf_entita_view entity(m_->project, EntityNamed(m_->project, "carrier").ID);
+    Child<TImpGrid>(entity, "g_atrib")->setCurrentCell(1, 1);
+    bool restricted = false;
+    WithModal(
+        [&](QWidget& attribute) {
+          WithModal(
+              [&](QWidget& dictionary) {
+                restricted = !Child<QPushButton>(dictionary, "b_delete")->isEnabled() &&
+                             !Child<QPushButton>(dictionary, "b_load")->isEnabled();
+                Child<QPushButton>(dictionary, "b_ok")->click();
+              },
+              [&] { Child<QToolButton>(attribute, "sb_dict")->click(); });
+          Child<QPushButton>(attribute, "b_cancel")->click();
+        },
+        [&] { Child<QPushButton>(entity, "b_edit_atr")->click(); });
+    QVERIFY(restricted);
+    QVERIFY(entity.Changed && !entity.Accepted);  // the dictionary's OK changed the model
   }
 
   void theModelMenuOpensTheDictionaryAndOkIsOneUndoStep() {
