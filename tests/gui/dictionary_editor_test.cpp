@@ -403,6 +403,21 @@ class DictionaryEditorTest : public QObject {
     window.findChild<QAction*>("undo")->trigger();
     QCOMPARE(window.currentDiagram()->project().Dictionary.Count(), count);
     QVERIFY(window.findChild<QAction*>("editCheckDictionary"));
+
+    // a domain's row of the model tree opens its editor on the model's domain
+    const int32_t code = DomainNamed(window.currentDiagram()->project(), "d_code").ID;
+    WithModal(
+        [&](QWidget& editor) {
+          Child<QLineEdit>(editor, "e_name")->setText("d_key");
+          Child<QPushButton>(editor, "b_ok")->click();
+        },
+        [&] { window.editDictItem(code); });
+    TProjekt& p = window.currentDiagram()->project();
+    QCOMPARE(p.Dictionary.FindById(code)->NAME.str(), std::string("d_key"));
+    QVERIFY(p.Modified);
+    window.findChild<QAction*>("undo")->trigger();
+    QCOMPARE(window.currentDiagram()->project().Dictionary.FindById(code)->NAME.str(),
+             std::string("d_code"));
   }
 
  private:
