@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/gui-screenshots.sh [FOLDER]: pictures of the desktop program on the example model (the
 # main window, a diagram at 200 % and fitted to the window, a drag, a new relationship, the entity
-# and attribute editors, the dictionary editors, the generation dialog, the text window and its find, the model tree dock
+# and attribute editors, the generation dialog, the text window and its find, the model tree dock
 # and its attribute list, the print window, a paste, the gallery window, the conversion dialog and
 # its report), as its window tests show it on the offscreen platform; default folder
 # docs/images/gui.
