@@ -186,6 +186,11 @@ void MainWindow::CreateMenus() {
                    &MainWindow::generateScript);
   model->addAction(tr("Con&vert to Platform…"), this, &MainWindow::ChooseAndConvert)
       ->setObjectName("convertModel");
+  model->addSeparator();
+  model->addAction(tr("&Dictionary…"), this, &MainWindow::editDictionary)
+      ->setObjectName("editDictionary");
+  model->addAction(tr("Check Dic&tionary…"), this, &MainWindow::editCheckDictionary)
+      ->setObjectName("editCheckDictionary");
 
   QMenu* diagram_menu = menuBar()->addMenu(tr("&Diagram"));
   QToolBar* toolbar = addToolBar(tr("Diagram tools"));
@@ -361,8 +366,9 @@ void MainWindow::editEntity(int32_t entity) {
   if (!project || !project->Entities.FindById(entity)) return;
   Tf_entita_view dialog(*project, entity, this);
   dialog.exec();
-  // OK has migrated the keys, taken the snapshots and marked the model modified
-  if (dialog.Accepted) ModelChanged(*project);
+  // OK has migrated the keys, taken the snapshots and marked the model modified; the
+  // dictionary it opened may have changed the model without OK
+  if (dialog.Accepted || dialog.Changed) ModelChanged(*project);
 }
 
 void MainWindow::EditFromTree(TProjekt* project, OutlineRef ref) {
@@ -372,8 +378,10 @@ void MainWindow::EditFromTree(TProjekt* project, OutlineRef ref) {
   } else if (ref.kind == OutlineKind::Attribute) {
     if (const TAtribut* attribute = project->Attributes.FindById(ref.id))
       editEntity(attribute->IDENT);
+  } else if (ref.kind == OutlineKind::DictItem) {
+    editDictItem(ref.id);
   }
-  // relationships and dictionary items get their editors later; indexes have none
+  // relationships get their editor later; indexes have none
 }
 
 PrintWindow* MainWindow::printDiagram() {

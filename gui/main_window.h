@@ -92,6 +92,11 @@ class MainWindow : public QMainWindow {
   // Opens the entity dialog of the current model; what OK writes shows at once and can be
   // undone.
   void editEntity(int32_t entity);
+  // The dictionary editor, the check dictionary and one domain's editor of the current model;
+  // what OK writes (or a deletion converted) shows at once and can be undone in one step.
+  void editDictionary();
+  void editCheckDictionary();
+  void editDictItem(int32_t item);
   // Opens the print window (not modal) for the current diagram; nullptr without one.
   PrintWindow* printDiagram();
   // Closes the model of the current tab with all its diagram tabs, once its changes are saved or
@@ -140,7 +145,7 @@ class MainWindow : public QMainWindow {
   // After a change of the project (by the diagram source, or elsewhere when nullptr): one step
   // for Undo, the titles, the trees and the model's other diagrams.
   void ModelChanged(TProjekt& project, DiagramView* source = nullptr);
-  // The model tree window's editors: an entity's (or an attribute's entity's) dialog for now.
+  // The model tree window's editors: an entity's (or an attribute's entity's) dialog, a domain's.
   void EditFromTree(TProjekt* project, OutlineRef ref);
   // The tool buttons show the current diagram's tool, the grid options its grid.
   void ShowTool();

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/platform/dialogs.h"
+#include "core/project/dict_question.h"
 #include "core/project/projekt.h"
 
 namespace dravelin {
@@ -218,10 +219,8 @@ void TProjekt::DeleteDictItem(int32_t item) {
   bool used = false;
   for (const TAtribut& a : Attributes) used = used || a.IDDICT == item;
   if (used) {
-    const std::string question = "Slovnikova položka " + d->NAME.str() + "se používá\r" +
-                                 "Mám převést atributy, které tuto položku používají,\r" +
-                                 "do standardní formy ?\rTato změna je nevratná !!";
-    if (CurrentDialogs().Show(DialogKind::Warning, question, DialogButtons::YesNo) !=
+    if (CurrentDialogs().Show(DialogKind::Warning, DictItemInUseQuestion(d->NAME.str()),
+                              DialogButtons::YesNo) !=
         DialogResult::Yes)
       return;
     ConvertDictUsers(item);

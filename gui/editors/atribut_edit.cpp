@@ -17,6 +17,7 @@
 
 #include "core/model/user_edit.h"
 #include "core/project/projekt.h"
+#include "gui/editors/editor_parts.h"
 #include "gui/editors/field_row.h"
 #include "gui/qt_text.h"
 #include "gui/editors/uv_edit.h"
@@ -24,12 +25,6 @@
 namespace dravelin::gui {
 
 namespace {
-
-QLineEdit* Edit(const char* name) {
-  auto* edit = new QLineEdit;
-  edit->setObjectName(name);
-  return edit;
-}
 
 QCheckBox* Check(const QString& caption, const char* name) {
   auto* box = new QCheckBox(caption);
@@ -58,18 +53,18 @@ Tf_atribut_edit::Tf_atribut_edit(TProjekt& project, TAtribut& attribute,
 Tf_atribut_edit::~Tf_atribut_edit() = default;
 
 void Tf_atribut_edit::BuildControls() {
-  e_nazev_ = Edit("e_nazev");
-  e_colname_ = Edit("e_colname");
-  E_rolename_ = Edit("E_rolename");
-  e_length_ = Edit("e_length");
-  e_decim_ = Edit("e_decim");
-  e_default_ = Edit("e_default");
-  e_constraintDefault_ = Edit("e_constraintDefault");
-  e_check_ = Edit("e_check");
-  e_constraintCheck_ = Edit("e_constraintCheck");
-  e_constraintunique_ = Edit("e_constraintunique");
-  e_def_ = Edit("e_def");
-  e_def2_ = Edit("e_def2");
+  e_nazev_ = NamedEdit("e_nazev");
+  e_colname_ = NamedEdit("e_colname");
+  E_rolename_ = NamedEdit("E_rolename");
+  e_length_ = NamedEdit("e_length");
+  e_decim_ = NamedEdit("e_decim");
+  e_default_ = NamedEdit("e_default");
+  e_constraintDefault_ = NamedEdit("e_constraintDefault");
+  e_check_ = NamedEdit("e_check");
+  e_constraintCheck_ = NamedEdit("e_constraintCheck");
+  e_constraintunique_ = NamedEdit("e_constraintunique");
+  e_def_ = NamedEdit("e_def");
+  e_def2_ = NamedEdit("e_def2");
   c_typ_ = new QComboBox;
   c_typ_->setObjectName("c_typ");
   c_typ_->setMinimumContentsLength(18);
@@ -102,20 +97,8 @@ void Tf_atribut_edit::BuildControls() {
   AddFieldRow(*names, tr("&Role name:"), E_rolename_);
   AddFieldRow(*names, tr("&Type:"), c_typ_, sb_dict_);
   names->addRow(QString(), Label5_);
-  auto* sizes = new QHBoxLayout;
-  auto* length_label = new QLabel(tr("&Length:"));
-  length_label->setBuddy(e_length_);
-  auto* decim_label = new QLabel(tr("D&ecimals:"));
-  decim_label->setBuddy(e_decim_);
-  e_length_->setMaximumWidth(80);
-  e_decim_->setMaximumWidth(80);
-  sizes->addWidget(length_label);
-  sizes->addWidget(e_length_);
-  sizes->addSpacing(12);
-  sizes->addWidget(decim_label);
-  sizes->addWidget(e_decim_);
-  sizes->addStretch();
-  names->addRow(QString(), sizes);
+  const SizeRow sizes = MakeSizeRow(e_length_, e_decim_);
+  names->addRow(QString(), sizes.layout);
   auto* flags = new QHBoxLayout;
   flags->addWidget(ch_key_);
   flags->addWidget(ch_notnull_);
@@ -134,32 +117,9 @@ void Tf_atribut_edit::BuildControls() {
   grid->addRow(tr("Definition &1:"), e_def_);
   grid->addRow(tr("Definition &2:"), e_def2_);
 
-  auto* description_label = new QLabel(tr("Descri&ption:"));
-  description_label->setBuddy(m_description_);
-  auto* properties_label = new QLabel(tr("User-defined p&roperties:"));
-  properties_label->setBuddy(box);
-
-  auto* ok = new QPushButton(tr("OK"));
-  ok->setObjectName("b_ok");
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(tr("Cancel"));
-  cancel->setObjectName("b_cancel");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-
-  auto* layout = new QGridLayout(this);
-  layout->addLayout(names, 0, 0);
-  layout->addWidget(constraints, 0, 1);
-  layout->addWidget(description_label, 1, 0);
-  layout->addWidget(properties_label, 1, 1);
-  layout->addWidget(m_description_, 2, 0);
-  layout->addWidget(box, 2, 1);
-  layout->addLayout(buttons, 3, 0, 1, 2);
-  layout->setColumnStretch(0, 3);
-  layout->setColumnStretch(1, 2);
-  layout->setRowStretch(2, 1);
+  const OkCancelRow buttons = MakeOkCancelRow();
+  QPushButton *ok = buttons.ok, *cancel = buttons.cancel;
+  ArrangeEditor(*this, names, constraints, m_description_, box, buttons.layout);
   resize(760, 520);
 
   connect(ok, &QPushButton::clicked, this, &Tf_atribut_edit::Ok);

@@ -20,6 +20,7 @@
 #include "core/platforms/typ_sady.h"
 #include "core/project/projekt.h"
 #include "gui/editors/atribut_edit.h"
+#include "gui/editors/dict_edit.h"
 #include "gui/editors/field_row.h"
 #include "gui/editors/imp_grid.h"
 #include "gui/qt_text.h"
@@ -411,6 +412,11 @@ void Tf_entita_view::EditAttribute(TAtribut* attribute) {
     attribute = made.get();
   }
   Tf_atribut_edit editor(project_, *attribute, S(e_tabulka_->text()), this);
+  editor.setDictionaryEditor([this, &editor] {
+    Tf_dict dictionary(project_, true, &editor);
+    dictionary.exec();
+    Changed = Changed || dictionary.Accepted;  // the model's dictionary, whatever this dialog does
+  });
   editor.exec();
   if (!editor.Accepted) return;  // a new attribute not accepted goes with `made`
   if (made)
