@@ -68,7 +68,7 @@ void Tf_index_edit::BuildControls() {
   e_nazev_ = Edit("e_nazev");
   e_expr_ = Edit("e_expr");
   e_filter_ = Edit("e_filter");
-  ch_unique_ = Check(tr("&Unique"), "ch_unique", offer.unique);
+  ch_unique_ = Check(tr("Uni&que"), "ch_unique", offer.unique);
   ch_descend_ = Check(tr("&Descending"), "ch_descend", offer.descend);
   ch_casesensitive_ = Check(tr("Case &sensitive"), "ch_casesensitive", offer.casesensitive);
   ch_clustered_ = Check(tr("&Clustered"), "ch_clustered", offer.clustered);

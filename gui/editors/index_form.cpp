@@ -64,7 +64,8 @@ void IndexForm::ToggleDescend(int row) {
 
 ValidationMessages IndexForm::Validate(const IndexControls& c) const {
   ValidationMessages messages;
-  if (Trim(c.name).empty()) messages.Add("Název indexu je prázdný");
+  // a name of fill characters only would be stored empty
+  if (Trim(c.name).empty() || StoredName(c.name).empty()) messages.Add("Název indexu je prázdný");
   if (c.column_mode ? columns_.Count() == 0 : Trim(c.expr).empty())
     messages.Add("Index je prázdný");
   const TProjekt& p = entity_.project();
@@ -73,10 +74,14 @@ ValidationMessages IndexForm::Validate(const IndexControls& c) const {
   return messages;
 }
 
-void IndexForm::Accept(const IndexControls& c, const TextLines& variables) {
+std::string IndexForm::StoredName(const std::string& name) const {
   const TProjekt& p = entity_.project();
+  return p.TypeSet ? NormalizeIndexName(*p.TypeSet, name) : name;
+}
+
+void IndexForm::Accept(const IndexControls& c, const TextLines& variables) {
   TIndex& w = *working_;
-  w.NAME = p.TypeSet ? NormalizeIndexName(*p.TypeSet, c.name) : c.name;
+  w.NAME = StoredName(c.name);
   w.STAND = c.column_mode;
   w.UNIQUE = c.unique;
   w.DESCEND = c.descend;

@@ -59,7 +59,10 @@ class IndexForm {
   // Flips the descending mark of the column at row (from 0).
   void ToggleDescend(int row);
 
-  // The checks of OK on the controls; every failure adds its message.
+  // The name as OK stores it: normalised by the platform's rule.
+  std::string StoredName(const std::string& name) const;
+  // The checks of OK on the controls; every failure adds its message (a name the rule would
+  // leave empty counts as blank).
   ValidationMessages Validate(const IndexControls& controls) const;
   // Writes the controls into the working copy (the name normalised by the platform's rule), the
   // copy into the index, and the columns in place of the index's in the entity editor's list; a

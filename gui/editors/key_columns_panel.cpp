@@ -24,7 +24,6 @@ TImpGrid* Grid(const char* name, const QStringList& captions) {
   auto* grid = new TImpGrid;
   grid->setObjectName(name);
   grid->setHeaderCol(captions);
-  if (captions.size() > 1) grid->setColumnWidth(0, captions[0].size() > 2 ? 90 : 28);
   grid->setMinimumWidth(200);
   return grid;
 }
@@ -38,7 +37,9 @@ KeyColumnsPanel::KeyColumnsPanel(const WorkingList<TAtribut>& attributes,
     : QWidget(parent), hooks_(std::move(hooks)) {
   attributes_ = Grid(attribute_grid, attribute_captions);
   columns_ = Grid(column_grid, column_captions);
-  if (column_captions.size() > 1) columns_->setColumnWidth(0, 160);
+  // a mark beside the attribute's name; the column's name beside its order
+  attributes_->setColumnWidth(0, 40);
+  columns_->setColumnWidth(0, 160);
   add_ = Button(tr("&Add >"), "SpeedButton1");
   remove_ = Button(tr("< &Remove"), "SpeedButton2");
   up_ = Button(tr("&Up"), "b_up");

@@ -130,6 +130,8 @@ class KeyEditorsTest : public QObject {
          true,
          {}},
         {"a character the platform refuses", {.name = "ix#name"}, false, {invalid_message}},
+        {"only fill characters, which the rule drops", {.name = "__"}, false,
+         {"Název indexu je prázdný"}},
     };
     for (const Case& c : cases) {
       EntityForm entity(m_->project, product_);
