@@ -76,7 +76,6 @@ void Tf_index_edit::BuildControls() {
   sb_indextype_->setObjectName("sb_indextype");
   sb_indextype_->setAutoDefault(false);
   sb_indextype_->setToolTip(tr("Switches between a column index and an expression index"));
-  sb_indextype_->setVisible(offer.mode_switch);
   m_storage_ = new QPlainTextEdit;
   m_storage_->setObjectName("m_storage");
   m_storage_->setTabChangesFocus(true);
@@ -123,7 +122,8 @@ void Tf_index_edit::BuildControls() {
   layout->addLayout(expression);
   layout->addWidget(tabs);
   layout->addLayout(buttons);
-  resize(620, 560);
+  sb_indextype_->setVisible(offer.mode_switch);  // once in its layout, which would show it
+  resize(680, 560);
 
   connect(ok, &QPushButton::clicked, this, &Tf_index_edit::Ok);
   connect(cancel, &QPushButton::clicked, this, &Tf_index_edit::reject);

@@ -39,7 +39,7 @@ KeyColumnsPanel::KeyColumnsPanel(const WorkingList<TAtribut>& attributes,
   columns_ = Grid(column_grid, column_captions);
   // a mark beside the attribute's name; the column's name beside its order
   attributes_->setColumnWidth(0, 40);
-  columns_->setColumnWidth(0, 160);
+  columns_->setColumnWidth(0, 150);
   add_ = Button(tr("&Add >"), "SpeedButton1");
   remove_ = Button(tr("< &Remove"), "SpeedButton2");
   up_ = Button(tr("&Up"), "b_up");

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/platform/dialogs.h"
 #include "core/platforms/name_rules.h"
@@ -112,32 +113,39 @@ class KeyEditorsTest : public QObject {
     QVERIFY(!dravelin::ValidateIndexName(*m_->project.TypeSet, "ix#name", invalid_message));
     struct Case {
       const char* what;
-      IndexControls controls;
+      std::string name;
+      std::optional<std::string> expression;  // expression mode with this expression
       bool drop_columns;
       std::vector<std::string> messages;
     } cases[] = {
-        {"named, with a column", {.name = "ix_a"}, false, {}},
+        {"named, with a column", "ix_a", {}, false, {}},
         {"blank name, no columns",
-         {.name = "  "},
+         "  ",
+         {},
          true,
          {"Název indexu je prázdný", "Index je prázdný"}},
         {"expression mode, expression blank though columns exist",
-         {.name = "ix_a", .expr = " ", .column_mode = false},
+         "ix_a",
+         " ",
          false,
          {"Index je prázdný"}},
-        {"expression mode, expression and no columns",
-         {.name = "ix_a", .expr = "upper(name)", .column_mode = false},
-         true,
-         {}},
-        {"a character the platform refuses", {.name = "ix#name"}, false, {invalid_message}},
-        {"only fill characters, which the rule drops", {.name = "__"}, false,
+        {"expression mode, expression and no columns", "ix_a", "upper(name)", true, {}},
+        {"a character the platform refuses", "ix#name", {}, false, {invalid_message}},
+        {"only fill characters, which the rule drops",
+         "__",
+         {},
+         false,
          {"Název indexu je prázdný"}},
     };
     for (const Case& c : cases) {
       EntityForm entity(m_->project, product_);
       IndexForm form(entity, Named(entity.Indexes(), "ix_product_name"));
       if (c.drop_columns) form.Columns().Remove(0);
-      QVERIFY2(form.Validate(c.controls).messages() == c.messages, c.what);
+      IndexControls controls = form.LoadControls();
+      controls.name = c.name;
+      controls.column_mode = !c.expression;
+      controls.expr = c.expression.value_or("");
+      QVERIFY2(form.Validate(controls).messages() == c.messages, c.what);
     }
   }
 
@@ -348,10 +356,12 @@ class KeyEditorsTest : public QObject {
   }
 
   void failedChecksShareOneBoxAndCancelAsksNothing() {
+    SetFlag(m_->project, "lIndexExprSupp", false);
     EntityForm entity(m_->project, product_);
     {
       Tf_index_edit editor(entity, Named(entity.Indexes(), "ix_product_name"));
       editor.show();
+      QVERIFY(Child<QPushButton>(editor, "sb_indextype")->isHidden());  // no expression indexes
       Child<QLineEdit>(editor, "e_nazev")->clear();
       DoubleClickCell(Child<TImpGrid>(editor, "grid2"), 1, 0);  // removes the only column
       QCOMPARE(Child<QLineEdit>(editor, "e_vyraz")->text(), QString());
