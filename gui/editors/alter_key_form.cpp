@@ -6,21 +6,10 @@
 
 namespace dravelin::gui {
 
-namespace {
-
-std::unique_ptr<TAlterKey> NewKeyOf(EntityForm& entity, TAlterKey* key) {
-  if (key) return nullptr;
-  std::unique_ptr<TBase> made = entity.project().AlterKeys.CreateItemWithId();
-  std::unique_ptr<TAlterKey> fresh(static_cast<TAlterKey*>(made.release()));
-  fresh->IDENTITA = entity.Entity().ID;
-  return fresh;
-}
-
-}  // namespace
-
 AlterKeyForm::AlterKeyForm(EntityForm& entity, TAlterKey* key)
     : entity_(entity),
-      new_key_(NewKeyOf(entity, key)),
+      new_key_(NewKeyUnlessGiven<TAlterKey, &TAlterKey::IDENTITA>(key, entity.project().AlterKeys,
+                                                                  entity.Entity().ID)),
       key_(key ? *key : *new_key_),
       working_(std::make_unique<TAlterKey>()),
       items_(entity.AlterKeyColumns(), key_.ID, entity.project().AlterKeyItems) {

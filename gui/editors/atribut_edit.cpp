@@ -18,6 +18,7 @@
 #include "core/model/user_edit.h"
 #include "core/project/projekt.h"
 #include "gui/editors/field_row.h"
+#include "gui/editors/named_controls.h"
 #include "gui/qt_text.h"
 #include "gui/editors/uv_edit.h"
 
@@ -25,17 +26,8 @@ namespace dravelin::gui {
 
 namespace {
 
-QLineEdit* Edit(const char* name) {
-  auto* edit = new QLineEdit;
-  edit->setObjectName(name);
-  return edit;
-}
-
-QCheckBox* Check(const QString& caption, const char* name) {
-  auto* box = new QCheckBox(caption);
-  box->setObjectName(name);
-  return box;
-}
+constexpr auto Edit = NamedEdit;
+constexpr auto Check = NamedCheck;
 
 }  // namespace
 

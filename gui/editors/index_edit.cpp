@@ -18,6 +18,7 @@
 #include "gui/editors/field_row.h"
 #include "gui/editors/imp_grid.h"
 #include "gui/editors/key_columns_panel.h"
+#include "gui/editors/named_controls.h"
 #include "gui/editors/ok_cancel.h"
 #include "gui/editors/uv_edit.h"
 #include "gui/qt_text.h"
@@ -27,15 +28,10 @@ namespace dravelin::gui {
 
 namespace {
 
-QLineEdit* Edit(const char* name) {
-  auto* edit = new QLineEdit;
-  edit->setObjectName(name);
-  return edit;
-}
+constexpr auto Edit = NamedEdit;
 
 QCheckBox* Check(const QString& caption, const char* name, bool offered) {
-  auto* box = new QCheckBox(caption);
-  box->setObjectName(name);
+  QCheckBox* box = NamedCheck(caption, name);
   box->setEnabled(offered);
   return box;
 }
@@ -130,16 +126,17 @@ void Tf_index_edit::BuildControls() {
   connect(sb_indextype_, &QPushButton::clicked, this,
           [this] { ShowMode(form_.AllowedMode(!column_mode_)); });
 
-  columns_->ChainTabs({e_nazev_, sb_indextype_, ch_unique_, ch_descend_, ch_casesensitive_,
-                       ch_clustered_},
-                      {e_expr_, e_filter_, tabs, m_storage_, ok, cancel});
+  columns_->ChainTabs(
+      {e_nazev_, sb_indextype_, ch_unique_, ch_descend_, ch_casesensitive_, ch_clustered_},
+      {e_expr_, e_filter_, tabs, m_storage_, ok, cancel});
 }
 
 void Tf_index_edit::ShowMode(bool column_mode) {
   column_mode_ = column_mode;
   sb_indextype_->setText(column_mode ? "Index field" : "Expression index");
-  for (QWidget* w : std::initializer_list<QWidget*>{columns_->attributeGrid(), columns_->columnGrid(),
-                                                    columns_->buttons(), columns_->summary()})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{columns_->attributeGrid(), columns_->columnGrid(),
+                                       columns_->buttons(), columns_->summary()})
     w->setEnabled(column_mode);
   e_expr_->setEnabled(!column_mode);
   e_filter_->setEnabled(!column_mode && form_.Offer().filter);

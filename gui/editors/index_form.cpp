@@ -6,21 +6,10 @@
 
 namespace dravelin::gui {
 
-namespace {
-
-std::unique_ptr<TIndex> NewIndexOf(EntityForm& entity, TIndex* index) {
-  if (index) return nullptr;
-  std::unique_ptr<TBase> made = entity.project().Indexes.CreateItemWithId();
-  std::unique_ptr<TIndex> fresh(static_cast<TIndex*>(made.release()));
-  fresh->IDENT = entity.Entity().ID;
-  return fresh;
-}
-
-}  // namespace
-
 IndexForm::IndexForm(EntityForm& entity, TIndex* index)
     : entity_(entity),
-      new_index_(NewIndexOf(entity, index)),
+      new_index_(NewKeyUnlessGiven<TIndex, &TIndex::IDENT>(index, entity.project().Indexes,
+                                                           entity.Entity().ID)),
       index_(index ? *index : *new_index_),
       working_(std::make_unique<TIndex>()),
       stand_supp_(EditorFlag(entity.project(), "lIndexStandSupp")),
@@ -45,8 +34,8 @@ bool IndexForm::AllowedMode(bool column_mode) const {
 
 IndexControls IndexForm::LoadControls() const {
   const TIndex& i = *working_;
-  return {i.NAME.str(), i.UNIQUE,  i.DESCEND, i.CASESENSITIVE,     i.CLUSTERED,
-          i.EXPR,       i.FILTER,  i.STORAGE, AllowedMode(i.STAND)};
+  return {i.NAME.str(), i.UNIQUE, i.DESCEND, i.CASESENSITIVE,     i.CLUSTERED,
+          i.EXPR,       i.FILTER, i.STORAGE, AllowedMode(i.STAND)};
 }
 
 std::vector<std::string> IndexForm::AttributeRow(const TAtribut& attribute) {

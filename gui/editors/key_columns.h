@@ -15,6 +15,15 @@
 
 namespace dravelin::gui {
 
+// A new key of the list for the entity (Owner set) when none is given to edit, else nullptr.
+template <class Key, int32_t Key::*Owner>
+std::unique_ptr<Key> NewKeyUnlessGiven(const Key* given, TListCleared& list, int32_t entity) {
+  if (given) return nullptr;
+  std::unique_ptr<Key> fresh(static_cast<Key*>(list.CreateItemWithId().release()));
+  (*fresh).*Owner = entity;
+  return fresh;
+}
+
 // Item is TIndex_item or TAlterKeyItem; Owner its field naming the key.
 template <class Item, int32_t Item::*Owner>
 class KeyColumns {
@@ -73,7 +82,8 @@ class KeyColumns {
   void WriteBack(WorkingList<Item>& list) {
     int32_t ord = 0;
     for (auto& item : items_) item->ORD = ord++;
-    std::erase_if(list, [this](const std::unique_ptr<Item>& item) { return (*item).*Owner == key_; });
+    std::erase_if(list,
+                  [this](const std::unique_ptr<Item>& item) { return (*item).*Owner == key_; });
     for (auto& item : items_) list.push_back(std::move(item));
     items_.clear();
   }

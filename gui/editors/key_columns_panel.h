@@ -24,8 +24,8 @@ class KeyColumnsPanel : public QWidget {
     std::function<std::vector<std::string>(const TAtribut&)> attribute_cells;
     std::function<std::vector<std::vector<std::string>>()> column_rows;
     std::function<std::string()> joined;
-    std::function<bool(const TAtribut*)> add;  // whether a column was added
-    std::function<void(int row)> remove;       // rows from 0
+    std::function<bool(const TAtribut*)> add;    // whether a column was added
+    std::function<void(int row)> remove;         // rows from 0
     std::function<int(int row, int step)> move;  // the row the column is at afterwards
     // A double-click on a column's second cell (unset: it removes, as on the first).
     std::function<void(int row)> toggle;

@@ -64,8 +64,8 @@ template <class Item, int32_t Item::*Owner, class List>
 std::vector<std::string> ColumnsOf(const List& list, int32_t key) {
   std::vector<std::string> columns;
   for (const auto& item : list)
-    if (item.*Owner == key) columns.push_back(std::to_string(item.IDATR) + ":" +
-                                              std::to_string(item.ORD));
+    if (item.*Owner == key)
+      columns.push_back(std::to_string(item.IDATR) + ":" + std::to_string(item.ORD));
   return columns;
 }
 
@@ -119,11 +119,7 @@ class KeyEditorsTest : public QObject {
       std::vector<std::string> messages;
     } cases[] = {
         {"named, with a column", "ix_a", {}, false, {}},
-        {"blank name, no columns",
-         "  ",
-         {},
-         true,
-         {"Název indexu je prázdný", "Index je prázdný"}},
+        {"blank name, no columns", "  ", {}, true, {"Název indexu je prázdný", "Index je prázdný"}},
         {"expression mode, expression blank though columns exist",
          "ix_a",
          " ",
@@ -154,7 +150,8 @@ class KeyEditorsTest : public QObject {
       bool stand, expr, stored_stand;
       bool opens_in_columns, switch_offered;
     } cases[] = {
-        {true, true, true, true, true},    {true, true, false, false, true},
+        {true, true, true, true, true},
+        {true, true, false, false, true},
         {true, false, false, true, false},  // an expression index opens as a column index
         {false, true, true, false, false},
     };
@@ -201,7 +198,8 @@ class KeyEditorsTest : public QObject {
                                          std::to_string(sku.ID) + ":2"};
     std::vector<std::string> working;
     for (const auto& c : entity.IndexColumns())
-      if (c->IDINDEX == id) working.push_back(std::to_string(c->IDATR) + ":" + std::to_string(c->ORD));
+      if (c->IDINDEX == id)
+        working.push_back(std::to_string(c->IDATR) + ":" + std::to_string(c->ORD));
     QCOMPARE(working, expected);
     QCOMPARE(index->NAME.str(),
              dravelin::NormalizeIndexName(*m_->project.TypeSet, "ix product name"));
@@ -315,18 +313,18 @@ class KeyEditorsTest : public QObject {
     for (const TIndex& i : m_->project.Indexes)
       if (i.NAME.str() == "ix_price_name") index = &i;
     QVERIFY(index && index->IDENT == product_);
-    QCOMPARE((ColumnsOf<TIndex_item, &TIndex_item::IDINDEX>(m_->project.IndexItems, index->ID)),
-             (std::vector<std::string>{std::to_string(price) + ":0",
-                                       std::to_string(name_attr) + ":1"}));
+    QCOMPARE(
+        (ColumnsOf<TIndex_item, &TIndex_item::IDINDEX>(m_->project.IndexItems, index->ID)),
+        (std::vector<std::string>{std::to_string(price) + ":0", std::to_string(name_attr) + ":1"}));
     const TAlterKey* key = nullptr;
     for (const TAlterKey& k : m_->project.AlterKeys)
       if (k.NAME.str() == "name and price") key = &k;
     QVERIFY(key && key->IDENTITA == product_);
     QCOMPARE(key->PHNAME, m_->project.MakeAlterKeyName("name and price"));
-    QCOMPARE((ColumnsOf<dravelin::TAlterKeyItem, &dravelin::TAlterKeyItem::IDALTERKEY>(
-                 m_->project.AlterKeyItems, key->ID)),
-             (std::vector<std::string>{std::to_string(price) + ":0",
-                                       std::to_string(name_attr) + ":1"}));
+    QCOMPARE(
+        (ColumnsOf<dravelin::TAlterKeyItem, &dravelin::TAlterKeyItem::IDALTERKEY>(
+            m_->project.AlterKeyItems, key->ID)),
+        (std::vector<std::string>{std::to_string(price) + ":0", std::to_string(name_attr) + ":1"}));
   }
 
   void cancellingTheEntityEditorAfterAnIndexEditWritesNothing() {
