@@ -427,7 +427,37 @@ class KeyEditorsTest : public QObject {
     QCOMPARE(m_->dialogs.messages(), (std::vector<std::string>{"Index je prázdný"}));
   }
 
+  void tabMovesThroughTheControlsInOrder() {
+    EntityForm entity(m_->project, product_);
+    Tf_index_edit index(entity, Named(entity.Indexes(), "ix_product_name"));
+    QCOMPARE(TabChain(index, "e_nazev"),
+             (QStringList{"e_nazev", "sb_indextype", "ch_unique", "ch_descend",
+                          "ch_casesensitive", "ch_clustered", "grid1", "SpeedButton1",
+                          "SpeedButton2", "b_up", "b_down", "grid2", "e_vyraz", "e_expr",
+                          "e_filter", "tabs", "ScrollBox1", "m_storage", "b_ok", "b_cancel"}));
+    Tf_AlterKey_Edit key(entity, Named(entity.AlterKeys(), "ak_product_sku"));
+    QCOMPARE(TabChain(key, "e_name"),
+             (QStringList{"e_name", "e_NamePh", "b_NamePh", "g1", "SpeedButton1", "SpeedButton2",
+                          "b_up", "b_down", "g2", "e_vyraz", "b_ok", "b_cancel"}));
+  }
+
  private:
+  // The named controls Tab reaches from the first one, once round.
+  static QStringList TabChain(QWidget& dialog, const char* first) {
+    QStringList names;
+    QWidget* start = Child<QWidget>(dialog, first);
+    QWidget* w = start;
+    do {
+      // the tab bar and its scroll buttons ("Scroll…Button") are the tab widget's business
+      const QString name = w->objectName();
+      if ((w->focusPolicy() & Qt::TabFocus) && !name.isEmpty() && !name.startsWith("qt_") &&
+          !name.endsWith("Button") && !names.contains(name))
+        names << name;
+      w = w->nextInFocusChain();
+    } while (w && w != start);
+    return names;
+  }
+
   std::unique_ptr<ExampleModel> m_;
   int32_t product_ = 0;
 };
