@@ -431,10 +431,11 @@ class KeyEditorsTest : public QObject {
     EntityForm entity(m_->project, product_);
     Tf_index_edit index(entity, Named(entity.Indexes(), "ix_product_name"));
     QCOMPARE(TabChain(index, "e_nazev"),
-             (QStringList{"e_nazev", "sb_indextype", "ch_unique", "ch_descend",
-                          "ch_casesensitive", "ch_clustered", "grid1", "SpeedButton1",
-                          "SpeedButton2", "b_up", "b_down", "grid2", "e_vyraz", "e_expr",
-                          "e_filter", "tabs", "ScrollBox1", "m_storage", "b_ok", "b_cancel"}));
+             (QStringList{"e_nazev",          "sb_indextype", "ch_unique", "ch_descend",
+                          "ch_casesensitive", "ch_clustered", "grid1",     "SpeedButton1",
+                          "SpeedButton2",     "b_up",         "b_down",    "grid2",
+                          "e_vyraz",          "e_expr",       "e_filter",  "tabs",
+                          "ScrollBox1",       "m_storage",    "b_ok",      "b_cancel"}));
     Tf_AlterKey_Edit key(entity, Named(entity.AlterKeys(), "ak_product_sku"));
     QCOMPARE(TabChain(key, "e_name"),
              (QStringList{"e_name", "e_NamePh", "b_NamePh", "g1", "SpeedButton1", "SpeedButton2",
