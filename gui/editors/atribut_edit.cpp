@@ -24,16 +24,6 @@
 
 namespace dravelin::gui {
 
-namespace {
-
-QCheckBox* Check(const QString& caption, const char* name) {
-  auto* box = new QCheckBox(caption);
-  box->setObjectName(name);
-  return box;
-}
-
-}  // namespace
-
 Tf_atribut_edit::Tf_atribut_edit(TProjekt& project, TAtribut& attribute,
                                  const std::string& table_name, QWidget* parent)
     : TForm_predek(parent), project_(project), form_(project, attribute, table_name) {
@@ -76,9 +66,9 @@ void Tf_atribut_edit::BuildControls() {
   sb_dict_->setObjectName("sb_dict");
   sb_dict_->setText(tr("D&ictionary..."));
   sb_dict_->setEnabled(false);  // offered once a dictionary editor is given
-  ch_key_ = Check(tr("Primary &key"), "ch_key");
-  ch_notnull_ = Check(tr("&NOT NULL"), "ch_notnull");
-  ch_unique_ = Check(tr("&Unique"), "ch_unique");
+  ch_key_ = NamedCheck(tr("Primary &key"), "ch_key");
+  ch_notnull_ = NamedCheck(tr("&NOT NULL"), "ch_notnull");
+  ch_unique_ = NamedCheck(tr("&Unique"), "ch_unique");
   m_description_ = new QPlainTextEdit;
   m_description_->setObjectName("m_description");
   m_description_->setTabChangesFocus(true);

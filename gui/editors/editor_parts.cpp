@@ -1,5 +1,6 @@
 #include "gui/editors/editor_parts.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +18,12 @@ QLineEdit* NamedEdit(const char* name) {
   auto* edit = new QLineEdit;
   edit->setObjectName(name);
   return edit;
+}
+
+QCheckBox* NamedCheck(const QString& caption, const char* name) {
+  auto* box = new QCheckBox(caption);
+  box->setObjectName(name);
+  return box;
 }
 
 QPushButton* NamedButton(const QString& caption, const char* name) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <initializer_list>
 
+class QCheckBox;
 class QDialog;
 class QGroupBox;
 class QHBoxLayout;
@@ -19,8 +20,9 @@ class QWidget;
 
 namespace dravelin::gui {
 
-// A line edit and a push button with their object names.
+// A line edit, a check box and a push button with their object names.
 QLineEdit* NamedEdit(const char* name);
+QCheckBox* NamedCheck(const QString& caption, const char* name);
 QPushButton* NamedButton(const QString& caption, const char* name);
 
 // Length and decimals side by side, each after its caption (whose mnemonic focuses it).

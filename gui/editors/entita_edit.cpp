@@ -19,10 +19,12 @@
 #include "core/platform/text.h"
 #include "core/platforms/typ_sady.h"
 #include "core/project/projekt.h"
+#include "gui/editors/alterkey_edit.h"
 #include "gui/editors/atribut_edit.h"
 #include "gui/editors/dict_edit.h"
 #include "gui/editors/field_row.h"
 #include "gui/editors/imp_grid.h"
+#include "gui/editors/index_edit.h"
 #include "gui/qt_text.h"
 #include "gui/editors/uv_edit.h"
 
@@ -96,6 +98,8 @@ Tf_entita_view::Tf_entita_view(TProjekt& project, int32_t entity, QWidget* paren
   setObjectName("Tf_entita_view");
   setWindowTitle(tr("Entity %1").arg(Q(form_.Entity().NAME.str())));
   BuildControls();
+  setIndexEditor(EditIndex);
+  setAlterKeyEditor(EditAlterKey);
   LoadControls();
   RefreshAttributes(1);
   RefreshIndexes();

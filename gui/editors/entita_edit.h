@@ -29,8 +29,9 @@ class Tf_entita_view : public TForm_predek {
 
   EntityForm& form() { return form_; }
   // The index and alternate-key editors: called with the form and the object to edit, or nullptr
-  // for a new one; they answer whether the form's lists changed. While unset, Add and Edit of that
-  // grid are not offered (Delete is).
+  // for a new one; they answer whether the form's lists changed. Tf_index_edit and
+  // Tf_AlterKey_Edit unless replaced; while unset, Add and Edit of that grid are not offered
+  // (Delete is).
   using KeyEditor = std::function<bool(EntityForm& form, TBase* object, QWidget* parent)>;
   void setIndexEditor(KeyEditor editor);
   void setAlterKeyEditor(KeyEditor editor);
