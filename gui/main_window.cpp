@@ -174,6 +174,7 @@ void MainWindow::CreateMenus() {
                    &MainWindow::generateScript);
   model->addAction(tr("Con&vert to Platform…"), this, &MainWindow::ChooseAndConvert)
       ->setObjectName("convertModel");
+  CreateObjectCommands(*model);
 
   QMenu* diagram_menu = menuBar()->addMenu(tr("&Diagram"));
   QToolBar* toolbar = addToolBar(tr("Diagram tools"));
@@ -457,6 +458,7 @@ void MainWindow::StepHistory(bool back) {
         diagram->setProject(fresh);
   };
   if (back ? workspace_.Undo(*project, swap) : workspace_.Redo(*project, swap)) {
+    CloseMissingDiagrams();
     RefreshTitles();
     RefreshTree();
     ShowTool();
