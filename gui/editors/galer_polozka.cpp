@@ -12,6 +12,7 @@
 
 #include "core/files/galerie.h"
 #include "gui/editors/field_row.h"
+#include "gui/editors/form_buttons.h"
 #include "gui/editors/gallery_item_rules.h"
 #include "gui/qt_text.h"
 #include "gui/text_editor.h"
@@ -58,16 +59,7 @@ Tf_galer_polozka::Tf_galer_polozka(TGalerPolozka& item, const tlist_sady& type_s
   AddFieldRow(*fields, tr("&Author:"), e_autor_);
   AddFieldRow(*fields, tr("&Platform:"), e_databaze_);
   AddFieldRow(*fields, tr("&Description:"), m_poznamka_);
-  auto* b_ok = new QPushButton(tr("OK"));
-  b_ok->setObjectName("b_ok");
-  b_ok->setDefault(true);
-  auto* b_cancel = new QPushButton(tr("Cancel"));
-  b_cancel->setObjectName("b_cancel");
-  b_cancel->setAutoDefault(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(b_ok);
-  buttons->addWidget(b_cancel);
+  const auto [b_ok, b_cancel, buttons] = MakeOkCancelRow();
   auto* body = new QHBoxLayout;
   body->addLayout(fields, 3);
   body->addWidget(tree_, 2);

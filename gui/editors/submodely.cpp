@@ -7,22 +7,12 @@
 
 #include "core/platform/dialogs.h"
 #include "core/project/submodel_ops.h"
+#include "gui/editors/form_buttons.h"
 #include "gui/editors/imp_grid.h"
 #include "gui/editors/submodely_edit.h"
 #include "gui/qt_text.h"
 
 namespace dravelin::gui {
-
-namespace {
-
-QPushButton* Button(const QString& caption, const char* name) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
-
-}  // namespace
 
 Tf_submodely::Tf_submodely(TProjekt& project, QWidget* parent)
     : TForm_predek(parent), session_(project), grid_(new TImpGrid) {
@@ -30,13 +20,13 @@ Tf_submodely::Tf_submodely(TProjekt& project, QWidget* parent)
   setWindowTitle(tr("Submodels"));
   grid_->setObjectName("grid");
   grid_->setHeaderCol({tr("Submodel")});
-  auto* b_add = Button(tr("&Add..."), "b_add");
-  auto* b_edit = Button(tr("&Edit..."), "b_edit");
-  auto* b_delete = Button(tr("&Delete"), "b_delete");
+  auto* b_add = FormButton(tr("&Add..."), "b_add");
+  auto* b_edit = FormButton(tr("&Edit..."), "b_edit");
+  auto* b_delete = FormButton(tr("&Delete"), "b_delete");
   auto* b_ok = new QPushButton(tr("OK"));
   b_ok->setObjectName("b_ok");
   b_ok->setDefault(true);
-  auto* b_cancel = Button(tr("Cancel"), "b_cancel");
+  auto* b_cancel = FormButton(tr("Cancel"), "b_cancel");
   auto* side = new QVBoxLayout;
   side->addWidget(b_add);
   side->addWidget(b_edit);

@@ -14,6 +14,7 @@
 
 #include "core/model/entita.h"
 #include "gui/editors/field_row.h"
+#include "gui/editors/form_buttons.h"
 #include "gui/qt_text.h"
 
 namespace dravelin::gui {
@@ -33,12 +34,6 @@ QSpinBox* Step(const char* name) {
   return box;
 }
 
-QPushButton* Button(const QString& caption, const char* name) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
 
 }  // namespace
 
@@ -110,9 +105,9 @@ void Tf_submodely_edit::BuildControls() {
   TabSheet1_->setObjectName("TabSheet1");
   cmb1_ = new QListWidget;
   cmb1_->setObjectName("cmb1");
-  auto* sb_select = Button(tr("Select &all"), "sb_select");
-  auto* sb_unselect = Button(tr("Select &none"), "sb_unselect");
-  auto* sb_invert = Button(tr("In&vert"), "sb_invert");
+  auto* sb_select = FormButton(tr("Select &all"), "sb_select");
+  auto* sb_unselect = FormButton(tr("Select &none"), "sb_unselect");
+  auto* sb_invert = FormButton(tr("In&vert"), "sb_invert");
   auto* choice = new QHBoxLayout;
   choice->addWidget(sb_select);
   choice->addWidget(sb_unselect);
@@ -129,14 +124,7 @@ void Tf_submodely_edit::BuildControls() {
 
   auto* names = new QFormLayout;
   AddFieldRow(*names, tr("&Name:"), e_nazev_);
-  auto* b_ok = new QPushButton(tr("OK"));
-  b_ok->setObjectName("b_ok");
-  b_ok->setDefault(true);
-  auto* b_cancel = Button(tr("Cancel"), "b_cancel");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(b_ok);
-  buttons->addWidget(b_cancel);
+  const auto [b_ok, b_cancel, buttons] = MakeOkCancelRow();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(names);
   layout->addWidget(tabs_, 1);
