@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -103,7 +105,7 @@ void Tf_triggery_edit::BuildControls() {
 
   sb_load_ = Tool("sb_load", tr("&Open…"), tr("Replace the text by a file's"));
   sb_save_ = Tool("sb_save", tr("Save &As…"), tr("Write the text to a file"));
-  sb_print_ = Tool("sb_print", tr("&Print…"), tr("Print the text"));
+  sb_print_ = Tool("sb_print", tr("Pri&nt…"), tr("Print the text"));
   sb_font_ = Tool("sb_font", tr("&Font…"), tr("Choose the text's font"));
   sb_undo_ = Tool("sb_undo", tr("&Undo"), tr("Undo the last change of the text"));
   sb_redo_ = Tool("sb_redo", tr("&Redo"), tr("Redo the change undone"));
@@ -149,9 +151,17 @@ void Tf_triggery_edit::BuildControls() {
   bar->addStretch();
   bar->addWidget(sb_ok_);
   bar->addWidget(sb_cancel_);
+  // a group root shows a hint where the text was, so the tree keeps its width
+  editor_place_ = new QStackedWidget;
+  editor_place_->addWidget(memo1_);
+  auto* hint = new QLabel(tr("Choose a text in the tree, or add an object to a group with the "
+                             "context menu (Insert)."));
+  hint->setWordWrap(true);
+  hint->setAlignment(Qt::AlignCenter);
+  editor_place_->addWidget(hint);
   auto* splitter = new QSplitter;
   splitter->addWidget(TreeView1_);
-  splitter->addWidget(memo1_);
+  splitter->addWidget(editor_place_);
   splitter->setStretchFactor(1, 1);
   splitter->setSizes({260, 640});
   auto* b_close = new QPushButton(tr("&Close"));
@@ -327,7 +337,7 @@ void Tf_triggery_edit::ShowImage(QTreeWidgetItem* item) {
 void Tf_triggery_edit::ShowEditor(bool shown) {
   if (shown == editor_shown_) return;
   editor_shown_ = shown;
-  memo1_->setVisible(shown);
+  editor_place_->setCurrentIndex(shown ? 0 : 1);
   for (QToolButton* button : {sb_load_, sb_save_, sb_print_, sb_font_}) button->setEnabled(shown);
   if (!shown) {
     ch_enabled_->setEnabled(false);

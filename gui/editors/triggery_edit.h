@@ -12,6 +12,7 @@
 class QAction;
 class QCheckBox;
 class QMenu;
+class QStackedWidget;
 class QToolButton;
 class QsciScintilla;
 
@@ -55,6 +56,7 @@ class Tf_triggery_edit : public TForm_predek {
   SqlObjects objects_;
   QTreeWidget* TreeView1_;
   QsciScintilla* memo1_;
+  QStackedWidget* editor_place_;
   QCheckBox* ch_enabled_;
   QToolButton *sb_ok_, *sb_cancel_, *sb_up_, *sb_down_, *sb_load_, *sb_save_, *sb_print_,
       *sb_font_, *sb_undo_, *sb_redo_;

@@ -161,11 +161,11 @@ class ObjectEditorsTest : public QObject {
     // a group root hides the editor
     tree->setCurrentItem(tree->topLevelItem(2));
     QVERIFY(!memo->isVisible() && !Child<QToolButton>(dialog, "sb_load")->isEnabled());
-    Screenshot(&dialog, "sql-objects-editor");
 
     // closing with an edit not stored asks first
     tree->setCurrentItem(view_item);
     memo->append("\n-- more");
+    Screenshot(&dialog, "sql-objects-editor");
     m_->dialogs.Answer(DialogResult::No);
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(dialog.isVisible());
