@@ -296,6 +296,7 @@ class ObjectEditorsTest : public QObject {
     Child<QCheckBox>(editor, "ch_shadowed")->setChecked(!main.LSHADOW);
     m_->dialogs.Answer(DialogResult::Yes);
     editor.show();
+    Screenshot(&editor, "submodel-display");
     QTest::keyClick(&editor, Qt::Key_Escape);
     QCOMPARE(m_->dialogs.messages(), (std::vector<std::string>{kDiscard}));
     QVERIFY(!editor.Accepted);
