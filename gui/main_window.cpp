@@ -166,6 +166,7 @@ void MainWindow::CreateMenus() {
   view->addAction(gallery_->toggleViewAction());
 
   QMenu* model = menuBar()->addMenu(tr("&Model"));
+  CreateObjectCommands(*model);
   model->addAction(tr("&Check"), QKeySequence(Qt::Key_F9), this, &MainWindow::checkModel);
   model->addAction(tr("&Generate SQL…"), QKeySequence(Qt::CTRL | Qt::Key_G), this,
                    &MainWindow::openGenerationDialog);
@@ -174,7 +175,6 @@ void MainWindow::CreateMenus() {
                    &MainWindow::generateScript);
   model->addAction(tr("Con&vert to Platform…"), this, &MainWindow::ChooseAndConvert)
       ->setObjectName("convertModel");
-  CreateObjectCommands(*model);
 
   QMenu* diagram_menu = menuBar()->addMenu(tr("&Diagram"));
   QToolBar* toolbar = addToolBar(tr("Diagram tools"));

@@ -87,10 +87,6 @@ class MainWindow : public QMainWindow {
   bool addSelectionToGallery(const QString& name);
   // Deletes the gallery item and saves the gallery file.
   void deleteGalleryItem(int32_t item);
-
-  // Opens the entity dialog of the current model; what OK writes shows at once and can be
-  // undone.
-  void editEntity(int32_t entity);
   // The SQL-object editor on the current model; what it stored is one step of Undo.
   void editSqlObjects();
   // The submodel list of the current model; OK is one step of Undo, the tabs of deleted
@@ -98,6 +94,10 @@ class MainWindow : public QMainWindow {
   void editSubmodels();
   // The gallery item's editor; OK saves the gallery file.
   void editGalleryItem(int32_t item);
+
+  // Opens the entity dialog of the current model; what OK writes shows at once and can be
+  // undone.
+  void editEntity(int32_t entity);
   // Opens the print window (not modal) for the current diagram; nullptr without one.
   PrintWindow* printDiagram();
   // Closes the model of the current tab with all its diagram tabs, once its changes are saved or

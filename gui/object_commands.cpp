@@ -15,11 +15,11 @@
 namespace dravelin::gui {
 
 void MainWindow::CreateObjectCommands(QMenu& model) {
-  model.addSeparator();
   model.addAction(tr("&Triggers, Procedures and Views…"), this, &MainWindow::editSqlObjects)
       ->setObjectName("editSqlObjects");
   model.addAction(tr("Sub&models…"), this, &MainWindow::editSubmodels)
       ->setObjectName("editSubmodels");
+  model.addSeparator();
   connect(gallery_, &GalleryDock::itemEditRequested, this, &MainWindow::editGalleryItem);
 }
 

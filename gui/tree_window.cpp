@@ -85,6 +85,15 @@ QIcon Draw(OutlineIcon icon) {
   return QIcon(pixmap);
 }
 
+const QIcon& IconOf(OutlineIcon icon) {
+  static const std::array<QIcon, 9> icons = [] {
+    std::array<QIcon, 9> made;
+    for (size_t i = 0; i < made.size(); ++i) made[i] = Draw(static_cast<OutlineIcon>(i));
+    return made;
+  }();
+  return icons[static_cast<size_t>(icon)];
+}
+
 QTreeWidgetItem* MakeItem(const OutlineNode& node, const QSet<QString>& expanded,
                           const QString& selected, std::vector<QTreeWidgetItem*>& to_expand,
                           QTreeWidgetItem*& to_select) {
@@ -110,15 +119,6 @@ QTreeWidgetItem* MakeItem(const OutlineNode& node, const QSet<QString>& expanded
 }
 
 }  // namespace
-
-const QIcon& IconOf(OutlineIcon icon) {
-  static const std::array<QIcon, 9> icons = [] {
-    std::array<QIcon, 9> made;
-    for (size_t i = 0; i < made.size(); ++i) made[i] = Draw(static_cast<OutlineIcon>(i));
-    return made;
-  }();
-  return icons[static_cast<size_t>(icon)];
-}
 
 TreeWindow::TreeWindow(QWidget* parent)
     : QWidget(parent),
@@ -303,5 +303,7 @@ void TreeWindow::deleteObject(OutlineRef ref) {
   if (!project_ || !DeleteOutlineObject(*project_, ref)) return;
   emit modelChanged(project_);
 }
+
+const QIcon& OutlinePicture(OutlineIcon icon) { return IconOf(icon); }
 
 }  // namespace dravelin::gui

@@ -19,7 +19,7 @@ class QTreeWidgetItem;
 namespace dravelin::gui {
 
 // The picture of the outline's icons (entities, attributes, relationships); empty for None.
-const QIcon& IconOf(OutlineIcon icon);
+const QIcon& OutlinePicture(OutlineIcon icon);
 
 class TreeWindow : public QWidget {
   Q_OBJECT

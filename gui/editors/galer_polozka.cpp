@@ -27,7 +27,7 @@ const QIcon& Picture(int image) {
   static constexpr OutlineIcon kIcons[] = {
       OutlineIcon::EntityIndependent, OutlineIcon::EntityDependent, OutlineIcon::Attribute,
       OutlineIcon::AttributeFk,       OutlineIcon::AttributePk,     OutlineIcon::AttributePkFk};
-  return IconOf(kIcons[image]);
+  return OutlinePicture(kIcons[image]);
 }
 
 }  // namespace
