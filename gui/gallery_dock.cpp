@@ -40,10 +40,13 @@ GalleryDock::GalleryDock(QWidget* parent)
   auto* add = new QPushButton(tr("Add Selection"));
   add->setObjectName("galleryAdd");
   add->setToolTip(tr("Make a new gallery item of the entities selected in the diagram"));
+  auto* edit = new QPushButton(tr("Edit…"));
+  edit->setObjectName("galleryEdit");
   auto* remove = new QPushButton(tr("Delete"));
   remove->setObjectName("galleryDelete");
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add);
+  buttons->addWidget(edit);
   buttons->addWidget(remove);
   buttons->addStretch();
   auto* body = new QWidget;
@@ -53,6 +56,9 @@ GalleryDock::GalleryDock(QWidget* parent)
   layout->addLayout(buttons);
   setWidget(body);
   connect(add, &QPushButton::clicked, this, &GalleryDock::addRequested);
+  connect(edit, &QPushButton::clicked, this, [this] {
+    if (const int32_t item = currentItem()) emit itemEditRequested(item);
+  });
   connect(remove, &QPushButton::clicked, this, [this] {
     if (const int32_t item = currentItem()) emit deleteRequested(item);
   });

@@ -1,6 +1,6 @@
 // The gallery window: the program's gallery of model fragments as a list (name, author and
 // platform, the description as a tooltip). An item is dragged into a diagram to paste it; the
-// window's buttons add the diagram's selection as a new item and delete the chosen one.
+// window's buttons add the diagram's selection as a new item, edit and delete the chosen one.
 #pragma once
 
 #include <QDockWidget>
@@ -45,7 +45,7 @@ class GalleryDock : public QDockWidget {
   void addRequested();
   // "Delete" was pressed on an item.
   void deleteRequested(int32_t item);
-  // An item was double-clicked: the item editor's hook.
+  // An item was double-clicked, or "Edit…" pressed on it: the item editor's hook.
   void itemEditRequested(int32_t item);
 
  private:

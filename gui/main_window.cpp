@@ -178,6 +178,7 @@ void MainWindow::CreateMenus() {
   view->addAction(gallery_->toggleViewAction());
 
   QMenu* model = menuBar()->addMenu(tr("&Model"));
+  CreateObjectCommands(*model);
   model->addAction(tr("&Check"), QKeySequence(Qt::Key_F9), this, &MainWindow::checkModel);
   model->addAction(tr("&Generate SQL…"), QKeySequence(Qt::CTRL | Qt::Key_G), this,
                    &MainWindow::openGenerationDialog);
@@ -486,6 +487,7 @@ void MainWindow::StepHistory(bool back) {
         diagram->setProject(fresh);
   };
   if (back ? workspace_.Undo(*project, swap) : workspace_.Redo(*project, swap)) {
+    CloseMissingDiagrams();
     RefreshTitles();
     RefreshTree();
     ShowTool();

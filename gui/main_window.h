@@ -88,6 +88,13 @@ class MainWindow : public QMainWindow {
   bool addSelectionToGallery(const QString& name);
   // Deletes the gallery item and saves the gallery file.
   void deleteGalleryItem(int32_t item);
+  // The SQL-object editor on the current model; what it stored is one step of Undo.
+  void editSqlObjects();
+  // The submodel list of the current model; OK is one step of Undo, the tabs of deleted
+  // submodels close and new ones open.
+  void editSubmodels();
+  // The gallery item's editor; OK saves the gallery file.
+  void editGalleryItem(int32_t item);
 
   // Opens the entity dialog of the current model; what OK writes shows at once and can be
   // undone.
@@ -117,6 +124,11 @@ class MainWindow : public QMainWindow {
   void CreateMenus();
   // The Edit menu's clipboard commands and the gallery window.
   void CreateClipboardCommands(QMenu& edit);
+  // The Model menu's editors of triggers, procedures, views and submodels, and the gallery
+  // item editor.
+  void CreateObjectCommands(QMenu& model);
+  // Closes the tabs of submodels their model no longer has (deleted, or undone).
+  void CloseMissingDiagrams();
   // Pastes the gallery item into the diagram at the pixel.
   void DropGalleryItem(DiagramView* diagram, int32_t item, QPoint pixel);
   void RefreshGallery();

@@ -4,12 +4,8 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QHBoxLayout>
-#include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QShortcut>
@@ -19,6 +15,7 @@
 
 #include "core/platform/dialogs.h"
 #include "gui/file_chooser.h"
+#include "gui/memo_tools.h"
 #include "gui/sql_lexer.h"
 
 namespace dravelin::gui {
@@ -113,45 +110,15 @@ void TextEditor::ShowHistory() {
   redo_->setEnabled(memo_->isRedoAvailable());
 }
 
-bool TextEditor::loadFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    CurrentDialogs().Show(DialogKind::Error,
-                          path.toStdString() + ": " + file.errorString().toStdString(),
-                          DialogButtons::Ok);
-    return false;
-  }
-  memo_->setText(QString::fromUtf8(file.readAll()));
-  return true;
-}
+bool TextEditor::loadFile(const QString& path) { return LoadMemoFile(*memo_, path); }
 
 bool TextEditor::saveFile(const QString& path) { return SaveText(path, memo_->text()); }
 
 void TextEditor::printTo(QsciPrinter& printer) { printer.printRange(memo_); }
 
-void TextEditor::Print() {
-  QsciPrinter printer(QPrinter::HighResolution);
-  // without an installed printer the dialog offers a PDF file
-  if (QPrinterInfo::availablePrinters().isEmpty()) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QFileInfo(windowTitle()).baseName() + ".pdf");
-  }
-  QPrintDialog dialog(&printer, this);
-  dialog.setObjectName("PrintDialog1");
-  if (dialog.exec() == QDialog::Accepted) printTo(printer);
-}
+void TextEditor::Print() { PrintMemo(this, *memo_, windowTitle()); }
 
-void TextEditor::ChooseFont() {
-  bool chosen = false;
-  const QFont font = QFontDialog::getFont(&chosen, memo_->lexer()->defaultFont(), this);
-  if (!chosen) return;
-  QsciLexer* lexer = memo_->lexer();
-  lexer->setDefaultFont(font);
-  QFont bold = font;
-  bold.setBold(true);
-  for (int style = 0; style <= 3; ++style)
-    lexer->setFont(style == static_cast<int>(SqlStyle::Keyword) ? bold : font, style);
-}
+void TextEditor::ChooseFont() { ChooseMemoFont(this, *memo_); }
 
 void TextEditor::ShowFind() {
   if (!find_) {

@@ -344,4 +344,6 @@ void TreeWindow::deleteObject(OutlineRef ref) {
   emit modelChanged(project_);
 }
 
+const QIcon& OutlinePicture(OutlineIcon icon) { return IconOf(icon); }
+
 }  // namespace dravelin::gui

@@ -9,6 +9,7 @@
 
 #include "gui/model_outline.h"
 
+class QIcon;
 class QMenu;
 class QTabWidget;
 class QTableWidget;
@@ -16,6 +17,9 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace dravelin::gui {
+
+// The picture of the outline's icons (entities, attributes, relationships); empty for None.
+const QIcon& OutlinePicture(OutlineIcon icon);
 
 class TreeWindow : public QWidget {
   Q_OBJECT
