@@ -1,4 +1,5 @@
 #include "gui/editors/alterkey_edit.h"
+#include "gui/editors/editor_parts.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -21,9 +22,7 @@ Tf_AlterKey_Edit::Tf_AlterKey_Edit(EntityForm& entity, TAlterKey* key, QWidget* 
   e_name_->setObjectName("e_name");
   e_NamePh_ = new QLineEdit;
   e_NamePh_->setObjectName("e_NamePh");
-  auto* b_NamePh = new QPushButton(tr("&From name"));
-  b_NamePh->setObjectName("b_NamePh");
-  b_NamePh->setAutoDefault(false);
+  auto* b_NamePh = NamedButton(tr("&From name"), "b_NamePh");
   b_NamePh->setToolTip(tr("Physical name from the name by the naming rule"));
 
   KeyColumnsPanel::Hooks hooks = HooksFor(form_.Items());

@@ -19,8 +19,8 @@
 #include "core/project/projekt.h"
 #include "gui/editors/editor_parts.h"
 #include "gui/editors/field_row.h"
-#include "gui/qt_text.h"
 #include "gui/editors/uv_edit.h"
+#include "gui/qt_text.h"
 
 namespace dravelin::gui {
 

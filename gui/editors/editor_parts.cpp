@@ -29,6 +29,7 @@ QCheckBox* NamedCheck(const QString& caption, const char* name) {
 QPushButton* NamedButton(const QString& caption, const char* name) {
   auto* button = new QPushButton(caption);
   button->setObjectName(name);
+  button->setAutoDefault(false);  // focus alone never makes it the default: Enter keeps meaning OK
   return button;
 }
 

@@ -20,7 +20,8 @@ class QWidget;
 
 namespace dravelin::gui {
 
-// A line edit, a check box and a push button with their object names.
+// A line edit, a check box and a push button with their object names; the button never becomes
+// the default by focus, so Enter keeps meaning OK.
 QLineEdit* NamedEdit(const char* name);
 QCheckBox* NamedCheck(const QString& caption, const char* name);
 QPushButton* NamedButton(const QString& caption, const char* name);

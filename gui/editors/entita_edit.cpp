@@ -1,4 +1,5 @@
 #include "gui/editors/entita_edit.h"
+#include "gui/editors/editor_parts.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -25,8 +26,8 @@
 #include "gui/editors/field_row.h"
 #include "gui/editors/imp_grid.h"
 #include "gui/editors/index_edit.h"
-#include "gui/qt_text.h"
 #include "gui/editors/uv_edit.h"
+#include "gui/qt_text.h"
 
 namespace dravelin::gui {
 
@@ -84,13 +85,6 @@ QPlainTextEdit* TextBox(const char* name) {
   return edit;
 }
 
-QPushButton* Button(const QString& caption, const char* name) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
-
 }  // namespace
 
 Tf_entita_view::Tf_entita_view(TProjekt& project, int32_t entity, QWidget* parent)
@@ -121,9 +115,7 @@ void Tf_entita_view::BuildControls() {
   e_tabulka_->setObjectName("e_tabulka");
   if (project_.TypeSet && project_.TypeSet->MAXLENGTHTABLENAME > 0)
     e_tabulka_->setMaxLength(project_.TypeSet->MAXLENGTHTABLENAME);
-  auto* b_tab = new QPushButton(tr("&From name"));
-  b_tab->setObjectName("b_tab");
-  b_tab->setAutoDefault(false);
+  auto* b_tab = NamedButton(tr("&From name"), "b_tab");
   b_tab->setToolTip(tr("Table name from the entity name by the naming rule"));
   e_PkConstraintName_ = new QLineEdit;
   e_PkConstraintName_->setObjectName("e_PkConstraintName");
@@ -155,17 +147,17 @@ void Tf_entita_view::BuildControls() {
   e_atrname_ = new QLineEdit;
   e_atrname_->setObjectName("e_atrname");
   e_atrname_->setPlaceholderText(tr("New attribute name"));
-  b_speed_add_ = Button(tr("&Quick add"), "b_speed_add");
+  b_speed_add_ = NamedButton(tr("&Quick add"), "b_speed_add");
   auto* box = new QScrollArea;
   box->setObjectName("ScrollBox1");
   properties_ = new TUVEdit(*box, project_, kPropertyOfEntity);
 
   // attributes page
-  auto* b_add_atr = Button(tr("A&dd..."), "b_add_atr");
-  auto* b_edit_atr = Button(tr("&Edit..."), "b_edit_atr");
-  auto* b_del_atr = Button(tr("De&lete"), "b_del_atr");
-  auto* b_up = Button(tr("&Up"), "b_up");
-  auto* b_down = Button(tr("Do&wn"), "b_down");
+  auto* b_add_atr = NamedButton(tr("A&dd..."), "b_add_atr");
+  auto* b_edit_atr = NamedButton(tr("&Edit..."), "b_edit_atr");
+  auto* b_del_atr = NamedButton(tr("De&lete"), "b_del_atr");
+  auto* b_up = NamedButton(tr("&Up"), "b_up");
+  auto* b_down = NamedButton(tr("Do&wn"), "b_down");
   auto* attribute_buttons = new QVBoxLayout;
   for (QPushButton* b : {b_add_atr, b_edit_atr, b_del_atr, b_up, b_down})
     attribute_buttons->addWidget(b);
@@ -192,14 +184,14 @@ void Tf_entita_view::BuildControls() {
     layout->addLayout(column);
     return page;
   };
-  b_add_index_ = Button(tr("A&dd..."), "b_add_index");
-  b_edit_index_ = Button(tr("&Edit..."), "b_edit_index");
-  auto* b_del_index = Button(tr("De&lete"), "b_del_index");
-  auto* b_index_up = Button(tr("&Up"), "b_index_up");
-  auto* b_index_down = Button(tr("Do&wn"), "b_index_down");
-  b_add_altkey_ = Button(tr("A&dd..."), "b_add_altkey");
-  b_edit_altkey_ = Button(tr("&Edit..."), "b_edit_altkey");
-  auto* b_del_altkey = Button(tr("De&lete"), "b_del_altkey");
+  b_add_index_ = NamedButton(tr("A&dd..."), "b_add_index");
+  b_edit_index_ = NamedButton(tr("&Edit..."), "b_edit_index");
+  auto* b_del_index = NamedButton(tr("De&lete"), "b_del_index");
+  auto* b_index_up = NamedButton(tr("&Up"), "b_index_up");
+  auto* b_index_down = NamedButton(tr("Do&wn"), "b_index_down");
+  b_add_altkey_ = NamedButton(tr("A&dd..."), "b_add_altkey");
+  b_edit_altkey_ = NamedButton(tr("&Edit..."), "b_edit_altkey");
+  auto* b_del_altkey = NamedButton(tr("De&lete"), "b_del_altkey");
   for (QPushButton* b : {b_add_index_, b_edit_index_, b_add_altkey_, b_edit_altkey_})
     b->setEnabled(false);  // offered once their editors are given
 
@@ -228,7 +220,7 @@ void Tf_entita_view::BuildControls() {
 
   b_ok_ = new QPushButton(tr("OK"));
   b_ok_->setObjectName("b_ok");
-  auto* b_cancel = Button(tr("Cancel"), "b_cancel");
+  auto* b_cancel = NamedButton(tr("Cancel"), "b_cancel");
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(b_ok_);

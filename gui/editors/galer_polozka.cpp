@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "core/files/galerie.h"
+#include "gui/editors/editor_parts.h"
 #include "gui/editors/field_row.h"
-#include "gui/editors/form_buttons.h"
 #include "gui/editors/gallery_item_rules.h"
 #include "gui/qt_text.h"
 #include "gui/text_editor.h"
@@ -59,7 +59,7 @@ Tf_galer_polozka::Tf_galer_polozka(TGalerPolozka& item, const tlist_sady& type_s
   AddFieldRow(*fields, tr("&Author:"), e_autor_);
   AddFieldRow(*fields, tr("&Platform:"), e_databaze_);
   AddFieldRow(*fields, tr("&Description:"), m_poznamka_);
-  const auto [b_ok, b_cancel, buttons] = MakeOkCancelRow();
+  const auto [buttons, b_ok, b_cancel] = MakeOkCancelRow();
   auto* body = new QHBoxLayout;
   body->addLayout(fields, 3);
   body->addWidget(tree_, 2);

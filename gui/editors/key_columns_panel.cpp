@@ -1,4 +1,5 @@
 #include "gui/editors/key_columns_panel.h"
+#include "gui/editors/editor_parts.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -12,13 +13,6 @@
 namespace dravelin::gui {
 
 namespace {
-
-QPushButton* Button(const QString& caption, const char* name) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
 
 TImpGrid* Grid(const char* name, const QStringList& captions) {
   auto* grid = new TImpGrid;
@@ -40,10 +34,10 @@ KeyColumnsPanel::KeyColumnsPanel(const WorkingList<TAtribut>& attributes,
   // a mark beside the attribute's name; the column's name beside its order
   attributes_->setColumnWidth(0, 40);
   columns_->setColumnWidth(0, 150);
-  add_ = Button(tr("&Add >"), "SpeedButton1");
-  remove_ = Button(tr("< &Remove"), "SpeedButton2");
-  up_ = Button(tr("&Up"), "b_up");
-  down_ = Button(tr("Do&wn"), "b_down");
+  add_ = NamedButton(tr("&Add >"), "SpeedButton1");
+  remove_ = NamedButton(tr("< &Remove"), "SpeedButton2");
+  up_ = NamedButton(tr("&Up"), "b_up");
+  down_ = NamedButton(tr("Do&wn"), "b_down");
   buttons_ = new QWidget;
   buttons_->setObjectName("Panel5");
   auto* column = new QVBoxLayout(buttons_);

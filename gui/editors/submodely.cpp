@@ -1,13 +1,13 @@
 #include "gui/editors/submodely.h"
 
 #include <QHBoxLayout>
-#include <algorithm>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/platform/dialogs.h"
 #include "core/project/submodel_ops.h"
-#include "gui/editors/form_buttons.h"
+#include "gui/editors/editor_parts.h"
 #include "gui/editors/imp_grid.h"
 #include "gui/editors/submodely_edit.h"
 #include "gui/qt_text.h"
@@ -20,13 +20,13 @@ Tf_submodely::Tf_submodely(TProjekt& project, QWidget* parent)
   setWindowTitle(tr("Submodels"));
   grid_->setObjectName("grid");
   grid_->setHeaderCol({tr("Submodel")});
-  auto* b_add = FormButton(tr("&Add..."), "b_add");
-  auto* b_edit = FormButton(tr("&Edit..."), "b_edit");
-  auto* b_delete = FormButton(tr("&Delete"), "b_delete");
+  auto* b_add = NamedButton(tr("&Add..."), "b_add");
+  auto* b_edit = NamedButton(tr("&Edit..."), "b_edit");
+  auto* b_delete = NamedButton(tr("&Delete"), "b_delete");
   auto* b_ok = new QPushButton(tr("OK"));
   b_ok->setObjectName("b_ok");
   b_ok->setDefault(true);
-  auto* b_cancel = FormButton(tr("Cancel"), "b_cancel");
+  auto* b_cancel = NamedButton(tr("Cancel"), "b_cancel");
   auto* side = new QVBoxLayout;
   side->addWidget(b_add);
   side->addWidget(b_edit);
@@ -78,8 +78,8 @@ void Tf_submodely::AddSubmodel() {
 void Tf_submodely::EditSubmodel() {
   const int index = CurrentIndex();
   if (index < 0) return;
-  Tf_submodely_edit editor(session_.project(), session_.placements(),
-                           *session_.submodels()[index], this);
+  Tf_submodely_edit editor(session_.project(), session_.placements(), *session_.submodels()[index],
+                           this);
   editor.exec();
   Changed = Changed || editor.Changed;
   Refresh();

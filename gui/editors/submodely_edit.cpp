@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "core/model/entita.h"
+#include "gui/editors/editor_parts.h"
 #include "gui/editors/field_row.h"
-#include "gui/editors/form_buttons.h"
 #include "gui/qt_text.h"
 
 namespace dravelin::gui {
@@ -34,19 +34,17 @@ QSpinBox* Step(const char* name) {
   return box;
 }
 
-
 }  // namespace
 
-Tf_submodely_edit::Tf_submodely_edit(TProjekt& project, Placements& placements,
-                                     TSubmodel& submodel, QWidget* parent)
+Tf_submodely_edit::Tf_submodely_edit(TProjekt& project, Placements& placements, TSubmodel& submodel,
+                                     QWidget* parent)
     : TForm_predek(parent), session_(project, placements, submodel) {
   BuildControls();
   LoadControls();
 }
 
 Tf_submodely_edit::Tf_submodely_edit(TProjekt& project, const std::vector<int32_t>& preselection,
-                                     Placements& placements, TSubmodel& submodel,
-                                     QWidget* parent)
+                                     Placements& placements, TSubmodel& submodel, QWidget* parent)
     : TForm_predek(parent), session_(project, placements, submodel, preselection) {
   BuildControls();
   LoadControls();
@@ -78,10 +76,9 @@ void Tf_submodely_edit::BuildControls() {
   auto* options = new QWidget;
   options->setObjectName("TabSheet2");
   auto* checks = new QGridLayout;
-  QCheckBox* const order[] = {ch_shadowed_,      ch_fyzicky_pohled_, ch_indexy_,
-                              ch_relace_,        ch_fullrolename_,   ch_AtrAlign_,
-                              ch_streightlines_, ch_TypAtrcolor_,    ch_grid_show_,
-                              ch_grid_align_};
+  QCheckBox* const order[] = {
+      ch_shadowed_, ch_fyzicky_pohled_, ch_indexy_,      ch_relace_,    ch_fullrolename_,
+      ch_AtrAlign_, ch_streightlines_,  ch_TypAtrcolor_, ch_grid_show_, ch_grid_align_};
   for (int i = 0; i < 10; ++i) checks->addWidget(order[i], i % 5, i / 5);
   auto* steps = new QFormLayout;
   auto* grid_step = new QHBoxLayout;
@@ -105,9 +102,9 @@ void Tf_submodely_edit::BuildControls() {
   TabSheet1_->setObjectName("TabSheet1");
   cmb1_ = new QListWidget;
   cmb1_->setObjectName("cmb1");
-  auto* sb_select = FormButton(tr("Select &all"), "sb_select");
-  auto* sb_unselect = FormButton(tr("Select &none"), "sb_unselect");
-  auto* sb_invert = FormButton(tr("In&vert"), "sb_invert");
+  auto* sb_select = NamedButton(tr("Select &all"), "sb_select");
+  auto* sb_unselect = NamedButton(tr("Select &none"), "sb_unselect");
+  auto* sb_invert = NamedButton(tr("In&vert"), "sb_invert");
   auto* choice = new QHBoxLayout;
   choice->addWidget(sb_select);
   choice->addWidget(sb_unselect);
@@ -124,7 +121,7 @@ void Tf_submodely_edit::BuildControls() {
 
   auto* names = new QFormLayout;
   AddFieldRow(*names, tr("&Name:"), e_nazev_);
-  const auto [b_ok, b_cancel, buttons] = MakeOkCancelRow();
+  const auto [buttons, b_ok, b_cancel] = MakeOkCancelRow();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(names);
   layout->addWidget(tabs_, 1);
@@ -151,12 +148,16 @@ void Tf_submodely_edit::BuildControls() {
 void Tf_submodely_edit::LoadControls() {
   const TSubmodel& s = session_.Working();
   e_nazev_->setText(Q(s.NAME.str()));
-  const std::pair<QCheckBox*, bool> flags[] = {
-      {ch_shadowed_, s.LSHADOW},         {ch_fyzicky_pohled_, s.LDATATYPE},
-      {ch_indexy_, s.LINDEXES},          {ch_relace_, s.LRELATIONS},
-      {ch_fullrolename_, s.LFULLROLENAME}, {ch_AtrAlign_, s.LATRALIGN},
-      {ch_streightlines_, s.LSTRAIGHTLINES}, {ch_TypAtrcolor_, s.LTYPEATRCOLOR},
-      {ch_grid_show_, s.LGRID},          {ch_grid_align_, s.LSNAPTOGRID}};
+  const std::pair<QCheckBox*, bool> flags[] = {{ch_shadowed_, s.LSHADOW},
+                                               {ch_fyzicky_pohled_, s.LDATATYPE},
+                                               {ch_indexy_, s.LINDEXES},
+                                               {ch_relace_, s.LRELATIONS},
+                                               {ch_fullrolename_, s.LFULLROLENAME},
+                                               {ch_AtrAlign_, s.LATRALIGN},
+                                               {ch_streightlines_, s.LSTRAIGHTLINES},
+                                               {ch_TypAtrcolor_, s.LTYPEATRCOLOR},
+                                               {ch_grid_show_, s.LGRID},
+                                               {ch_grid_align_, s.LSNAPTOGRID}};
   for (const auto& [box, on] : flags) box->setChecked(on);
   e_grid_roztec_x_->setValue(s.GRIDSTEPX);
   e_grid_roztec_y_->setValue(s.GRIDSTEPY);
