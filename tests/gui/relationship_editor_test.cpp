@@ -2,14 +2,19 @@
 // changed kind and parent key that reach the child through the key migration after OK, the key
 // grid and picture that follow the kind at once, both refusals in one box, Cancel, and the
 // referential-action page of platforms without referential integrity.
+#include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QMap>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "core/model/atribut.h"
 #include "core/model/entita.h"
@@ -19,6 +24,8 @@
 #include "gui/editors/imp_grid.h"
 #include "gui/editors/relace_edit.h"
 #include "gui/editors/relationship_preview.h"
+#include "gui/diagram_view.h"
+#include "gui/main_window.h"
 #include "screenshot.h"
 
 using dravelin::DialogResult;
@@ -147,6 +154,49 @@ class RelationshipEditorTest : public QObject {
     Child<QPushButton>(dialog, "b_cancel")->click();
     QVERIFY(m_->dialogs.shown().empty());
     QVERIFY(!dialog.isVisible());
+  }
+
+  // The main window's editor: OK migrates the keys into the child, and Undo takes all of it back.
+  void theMainWindowMigratesAfterOkAsOneStep() {
+    MainWindow window;
+    QVERIFY(window.openFile(kExample));
+    TProjekt& p = window.currentDiagram()->project();
+    TRelace& r = RelationshipNamed(p, "address_country");
+    const int32_t id = r.ID;
+    const auto before = Copies(p, r);
+    QVERIFY(!before.empty() && !before[0].second);
+    QTimer::singleShot(0, this, [] {
+      auto* editor = qobject_cast<Tf_relace_edit*>(QApplication::activeModalWidget());
+      if (!editor) return;
+      Radio(*editor, "r_typ", 0)->click();
+      Child<QPushButton>(*editor, "b_ok")->click();
+    });
+    window.editRelationship(id);
+    const TProjekt& edited = window.currentDiagram()->project();
+    const TRelace& now = *edited.Relations.FindById(id);
+    QCOMPARE(static_cast<int>(now.TYPEREL), int{dravelin::kIdentifying});
+    QVERIFY(!Copies(edited, now).empty() && Copies(edited, now)[0].second);
+    window.findChild<QAction*>("undo")->trigger();
+    const TProjekt& undone = window.currentDiagram()->project();
+    QCOMPARE(Copies(undone, *undone.Relations.FindById(id)), before);
+  }
+
+  void everyCaptionHasItsOwnMnemonic() {
+    Tf_relace_edit dialog(m_->project, RelationshipNamed(m_->project, "order_state"));
+    QStringList captions;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+      if (label->buddy()) captions << label->text();
+    for (QAbstractButton* button : dialog.findChildren<QRadioButton*>()) captions << button->text();
+    auto* tabs = Child<QTabWidget>(dialog, "tabs");
+    for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
+    QMap<QChar, QString> taken;
+    for (const QString& caption : captions) {
+      const qsizetype at = caption.indexOf('&');
+      QVERIFY2(at >= 0 && at + 1 < caption.size(), qPrintable(caption));
+      const QChar key = caption[at + 1].toLower();
+      QVERIFY2(!taken.contains(key), qPrintable(caption + " / " + taken.value(key)));
+      taken[key] = caption;
+    }
   }
 
   void withoutIntegritySupportTheActionsStayAsStored() {
