@@ -179,6 +179,8 @@ void DiagramView::mouseDoubleClickEvent(QMouseEvent* event) {
   const DPoint at = DiagramUnitsAt(event->position());
   const TGraph_Base* hit = context_.HitTest(at.x, at.y);
   if (hit && hit->Kind() == kKindEntity && hit->ModelId) emit entityEditRequested(hit->ModelId);
+  if (hit && hit->Kind() == kKindRelationLine && hit->ModelId)
+    emit relationshipEditRequested(hit->ModelId);
 }
 
 namespace {

@@ -146,6 +146,8 @@ class DiagramView : public QAbstractScrollArea {
   // Other objects are selected than before (by the pointer, Select All, Find, a paste or a
   // rebuild).
   void selectionChanged();
+  // A double-click on a relationship line asks for its editor.
+  void relationshipEditRequested(int32_t relationship);
   // A gallery item was dropped on the view at the pixel.
   void galleryItemDropped(int32_t item, QPoint pixel);
 

@@ -22,6 +22,7 @@
 #include "gui/diagram_view.h"
 #include "gui/dialog_placements.h"
 #include "gui/editors/entita_edit.h"
+#include "gui/editors/relace_edit.h"
 #include "gui/fragment_transfer.h"
 #include "gui/gallery_dock.h"
 #include "gui/model_tree.h"
@@ -351,6 +352,7 @@ DiagramView* MainWindow::showDiagram(TProjekt* project, const render::DiagramCho
   connect(diagram, &DiagramView::selectionChanged, this, [this, diagram] {
     if (diagram == currentDiagram()) ShowProperties();
   });
+  connect(diagram, &DiagramView::relationshipEditRequested, this, &MainWindow::editRelationship);
   connect(diagram, &DiagramView::galleryItemDropped, this,
           [this, diagram](int32_t item, QPoint pixel) { DropGalleryItem(diagram, item, pixel); });
   tabs_->setCurrentIndex(tabs_->addTab(diagram, TitleOf(*project, which)));
@@ -372,6 +374,17 @@ void MainWindow::editEntity(int32_t entity) {
   if (dialog.Accepted || dialog.Changed) ModelChanged(*project);
 }
 
+void MainWindow::editRelationship(int32_t relationship) {
+  TProjekt* project = CurrentProject();
+  TRelace* edited = project ? project->Relations.FindById(relationship) : nullptr;
+  if (!edited) return;
+  Tf_relace_edit dialog(*project, *edited, this);
+  dialog.exec();
+  if (!dialog.Accepted) return;
+  MigrateAfterRelationshipEdit(*project, *edited);
+  ModelChanged(*project);
+}
+
 void MainWindow::EditFromTree(TProjekt* project, OutlineRef ref) {
   if (project != CurrentProject()) return;
   if (ref.kind == OutlineKind::Entity) {
@@ -381,8 +394,10 @@ void MainWindow::EditFromTree(TProjekt* project, OutlineRef ref) {
       editEntity(attribute->IDENT);
   } else if (ref.kind == OutlineKind::DictItem) {
     editDictItem(ref.id);
+  } else if (ref.kind == OutlineKind::Relationship) {
+    editRelationship(ref.id);
   }
-  // relationships get their editor later; indexes have none
+  // indexes have no editor
 }
 
 PrintWindow* MainWindow::printDiagram() {

@@ -104,6 +104,9 @@ class MainWindow : public QMainWindow {
   void editDictionary();
   void editCheckDictionary();
   void editDictItem(int32_t item);
+  // Opens the relationship dialog of the current model; after OK the keys follow the
+  // relationship, as one step that can be undone.
+  void editRelationship(int32_t relationship);
   // Opens the print window (not modal) for the current diagram; nullptr without one.
   PrintWindow* printDiagram();
   // Closes the model of the current tab with all its diagram tabs, once its changes are saved or
