@@ -78,7 +78,7 @@ MainWindow::MainWindow(QWidget* parent)
   properties_dock->setObjectName("propertiesDock");
   properties_dock->setWidget(properties_);
   addDockWidget(Qt::RightDockWidgetArea, properties_dock);
-  resizeDocks({properties_dock}, {280}, Qt::Horizontal);
+  resizeDocks({properties_dock}, {240}, Qt::Horizontal);
   connect(properties_, &PropertiesWindow::editRequested, this, &MainWindow::EditFromTree);
 
   log_->setObjectName("logView");
