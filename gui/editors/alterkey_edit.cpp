@@ -9,7 +9,6 @@
 
 #include "gui/editors/field_row.h"
 #include "gui/editors/key_columns_panel.h"
-#include "gui/editors/ok_cancel.h"
 #include "gui/qt_text.h"
 
 namespace dravelin::gui {
@@ -37,8 +36,7 @@ Tf_AlterKey_Edit::Tf_AlterKey_Edit(EntityForm& entity, TAlterKey* key, QWidget* 
   auto* fields = new QFormLayout;
   AddFieldRow(*fields, tr("&Name:"), e_name_);
   AddFieldRow(*fields, tr("&Physical name:"), e_NamePh_, b_NamePh);
-  QPushButton *ok, *cancel;
-  QHBoxLayout* buttons = OkCancelRow(ok, cancel);
+  const auto [buttons, ok, cancel] = MakeOkCancelRow();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addWidget(columns_, 1);

@@ -19,7 +19,6 @@
 #include "gui/editors/field_row.h"
 #include "gui/editors/imp_grid.h"
 #include "gui/editors/key_columns_panel.h"
-#include "gui/editors/ok_cancel.h"
 #include "gui/editors/uv_edit.h"
 #include "gui/qt_text.h"
 #include "gui/text_editor.h"
@@ -107,8 +106,7 @@ void Tf_index_edit::BuildControls() {
   tabs->addTab(box, tr("&Properties"));
   tabs->setMaximumHeight(150);
 
-  QPushButton *ok, *cancel;
-  QHBoxLayout* buttons = OkCancelRow(ok, cancel);
+  const auto [buttons, ok, cancel] = MakeOkCancelRow();
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
