@@ -218,11 +218,10 @@ TEST(ExampleLayout, SelectionMovesOnlyItsBoxesFromTheirCorner) {
   }
   EXPECT_EQ(new_corner.x, corner.x);
   EXPECT_EQ(new_corner.y, corner.y);
+  std::set<std::string> moved;
+  for (int32_t id : chosen) moved.insert("entity " + std::to_string(id));
   for (const auto& [where, pos] : Positions(*p)) {
-    const bool is_chosen = std::any_of(chosen.begin(), chosen.end(), [&](int32_t id) {
-      return where == "entity " + std::to_string(id);
-    });
-    if (!is_chosen) {
+    if (!moved.count(where)) {
       EXPECT_EQ(pos, positions.at(where)) << where;
     }
   }
