@@ -76,8 +76,6 @@ struct ModelContext {
 template <typename Body>
 int WithGenerator(const ModelContext& context, Body body) {
   const auto run = [&](TProjekt& project, std::string&, TGlobal& global) {
-    // the model's own variables afresh, then the defaults of the properties it stores no value for
-    project.RefreshVars();
     project.ApplyUserEdits();
     Tgenerator generator(project);
     generator.FileAccess = TemplateFileAccess(context.model, global);

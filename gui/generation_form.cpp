@@ -110,8 +110,6 @@ GenerationForm::GenerationForm(TProjekt& project, GenerationEnvironment environm
 
   file_ = project.SCRIPTFILENAME.empty() ? environment_.default_file : project.SCRIPTFILENAME;
   upper_mode_ = project.UPPERMODE <= 2 ? project.UPPERMODE : 0;
-
-  project.RefreshVars();
   project.ApplyUserEdits();
   project.VarList.SaveLines(variables_);
 }

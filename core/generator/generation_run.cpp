@@ -126,8 +126,6 @@ void CheckTypes(const TProjekt& project, const std::vector<int32_t>& tables) {
 }  // namespace
 
 std::string GenerateScript(TProjekt& project, Tgenerator& generator, const RunSettings& settings) {
-  // the model's own variables afresh, then the defaults of the properties it stores no value for
-  project.RefreshVars();
   project.ApplyUserEdits();
   if (settings.check && !settings.check(project))
     throw EGenerationCancelled(kGenerateDespiteErrors);

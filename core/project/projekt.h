@@ -283,9 +283,10 @@ class TProjekt : public Dispatchable {
   void ApplyPlatformRiDefaults();
   // A new, enabled, empty model template; the caller sets its level and owner.
   TTemplate* AddTemplate();
-  // Gives every object the defaults of the user-defined properties of its kind (project
-  // definitions first, then the user's and the shipped platform's), then lets the values the
-  // objects store win; run before a generation.
+  // Rebuilds the project's and the entities' variables from what they store, gives every object
+  // the defaults of the user-defined properties of its kind (project definitions first, then the
+  // user's and the shipped platform's), then lets the values the objects store win; run before
+  // a generation.
   void ApplyUserEdits();
 
   // --- editing operations ---

@@ -6,6 +6,8 @@
 namespace dravelin {
 
 void TProjekt::ApplyUserEdits() {
+  // the model's own variables afresh first, so that defaults fill only the names it lacks
+  RefreshVars();
   for (TEntita& e : Entities) e.RefreshVars();
   auto apply = [&](const TList_UserEdit& definitions) {
     for (const TUserEdit& d : definitions) {
